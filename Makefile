@@ -1,0 +1,54 @@
+# The two commands a person needs: `make demo` and `make test`.
+SHELL := /bin/bash
+.SHELLFLAGS := -eu -o pipefail -c
+.ONESHELL:
+
+WERROR := $(if $(CI),ON,OFF)
+JOBS ?= $(shell nproc)
+DEMO_OUT ?= out/demo
+FUZZ_RUNS ?= 300000
+
+.PHONY: setup demo test test-release test-asan test-tsan test-fuzz demo-check bench clean
+
+setup:
+	scripts/setup
+
+build/%/build.ninja: | setup
+	cmake --preset $* -DTERRAFOLD_WERROR=$(WERROR) >/dev/null
+
+configure-%: setup
+	cmake --preset $* -DTERRAFOLD_WERROR=$(WERROR) >/dev/null
+
+build-%: configure-%
+	cmake --build build/$* -j $(JOBS)
+
+demo: build-release
+	build/release/minihost run --out $(DEMO_OUT)
+
+test: test-release test-asan test-tsan test-fuzz demo-check
+	@echo "make test: every stage passed"
+
+test-release: build-release
+	ctest --test-dir build/release -j $(JOBS) --output-on-failure --stop-on-failure
+
+test-asan: build-asan
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir build/asan -j $(JOBS) --output-on-failure --stop-on-failure
+
+test-tsan: build-tsan
+	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -L concurrency -j $(JOBS) \
+	  --output-on-failure --stop-on-failure --no-tests=ignore
+
+test-fuzz: build-fuzz
+	scripts/run-fuzz build/fuzz fuzz/corpus $(FUZZ_RUNS)
+
+demo-check: build-release
+	rm -rf build/demo-check
+	build/release/minihost run --out build/demo-check >/dev/null
+	scripts/check-demo build/release/minihost build/demo-check
+
+bench: build-release
+	scripts/run-bench build/release
+
+clean:
+	rm -rf build out

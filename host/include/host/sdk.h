@@ -1,0 +1,21 @@
+// Everything the plug-in sees of the host, in one include.
+#pragma once
+
+#include <windows.h>
+
+#include "host/interval.h"
+#include "host/cstr.h"
+#include "host/classid.h"
+#include "host/geometry.h"
+#include "host/bitarray.h"
+#include "host/chunkio.h"
+#include "host/mesh.h"
+#include "host/meshadj.h"
+#include "host/mnmesh.h"
+#include "host/polyshape.h"
+#include "host/animatable.h"
+#include "host/object.h"
+#include "host/node.h"
+#include "host/interface.h"
+#include "host/paramblock.h"
+#include "host/classdesc.h"

@@ -1,0 +1,2 @@
+#pragma once
+// kernel32: module, resources, locks.

@@ -1,0 +1,2 @@
+#pragma once
+// user32 and gdi32.
