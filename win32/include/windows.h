@@ -11,6 +11,11 @@
 #define NEAR
 #define CONST const
 
+// The plug-in marks its exports the platform's way; here that means default visibility.
+#define __declspec(x) __declspec_##x
+#define __declspec_dllexport __attribute__((visibility("default")))
+#define __declspec_dllimport
+
 #ifndef TRUE
 #define TRUE 1
 #endif
@@ -54,6 +59,8 @@ typedef LONG_PTR LPARAM;
 typedef LONG_PTR LRESULT;
 
 typedef DWORD COLORREF;
+
+typedef DWORD(WINAPI* LPTHREAD_START_ROUTINE)(LPVOID);
 
 typedef void* HANDLE;
 struct HINSTANCE__;
