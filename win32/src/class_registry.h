@@ -1,0 +1,13 @@
+// The process's registered window classes, by name (case-insensitive) or atom.
+#pragma once
+
+#include <optional>
+
+#include <windows.h>
+
+namespace win32 {
+
+// The class as registered; its name and menu-name pointers stay valid while it is registered.
+std::optional<WNDCLASSEXA> findWindowClass(LPCSTR nameOrAtom);
+
+}  // namespace win32
