@@ -1,1 +1,142 @@
+// The host interface: the scene, the current time, the progress bar and its cancel, pick modes
+// and viewport redraws.
+//
+// One instance per process (GetCOREInterface); ResetHost() gives tests and the command-line
+// host a fresh scene. The cancel flag, once set, stays set until BeginUserCommand: the host
+// starts every user command with it, so a cancelled operation cancels every later progress bar
+// of the same command.
 #pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/animatable.h"
+#include "host/geometry.h"
+#include "host/interval.h"
+
+class INode;
+class Object;
+class ViewExp;
+class PickModeCallback;
+
+constexpr DWORD REDRAW_BEGIN = 1;
+constexpr DWORD REDRAW_INTERACTIVE = 2;
+constexpr DWORD REDRAW_END = 4;
+constexpr DWORD REDRAW_NORMAL = 8;
+
+// Chooses which nodes a pick offers.
+class PickNodeCallback {
+ public:
+  virtual ~PickNodeCallback() = default;
+  virtual BOOL Filter(INode* node) = 0;
+};
+
+// A command mode that picks nodes in the viewports.
+class PickModeCallback {
+ public:
+  virtual ~PickModeCallback() = default;
+  virtual BOOL HitTest(IObjParam* ip, HWND hWnd, ViewExp* vpt, IPoint2 m, int flags) = 0;
+  // TRUE ends the mode.
+  virtual BOOL Pick(IObjParam* ip, ViewExp* vpt) = 0;
+  virtual BOOL PickAnimatable(Animatable* /*anim*/) { return TRUE; }
+  // TRUE ends the mode.
+  virtual BOOL RightClick(IObjParam* /*ip*/, ViewExp* /*vpt*/) { return TRUE; }
+  virtual void EnterMode(IObjParam* /*ip*/) {}
+  virtual void ExitMode(IObjParam* /*ip*/) {}
+  virtual PickNodeCallback* GetFilter() { return nullptr; }
+  virtual BOOL AllowMultiSelect() { return FALSE; }
+};
+
+// One recorded progress call.
+struct ProgressRecord {
+  enum Kind { kStart, kUpdate, kEnd };
+  Kind kind;
+  std::string title;  // Start: its title; Update: the new title, or empty when none was given
+  int percent;        // Update only
+  BOOL showPercent;   // Update only
+  std::chrono::steady_clock::time_point when;
+};
+
+class Interface {
+ public:
+  Interface();
+  Interface(const Interface&) = delete;
+  Interface& operator=(const Interface&) = delete;
+  virtual ~Interface();
+
+  // Scene.
+  INode* GetRootNode() { return root_; }
+  INode* GetINodeByHandle(ULONG handle);
+  // A new node under the root holding obj (none allowed), at the identity transform.
+  INode* CreateObjectNode(Object* obj);
+  // Deletes node; its children move to its parent, keeping their transforms. The root stays.
+  int DeleteNode(INode* node, BOOL redraw = TRUE, BOOL overrideSlaves = FALSE);
+
+  TimeValue GetTime() const { return time_; }
+  void SetTime(TimeValue t, BOOL redraw = TRUE);
+
+  // Progress. ProgressStart calls fn(arg) when given and answers TRUE; the bar is drawn on
+  // stderr when it is a terminal.
+  BOOL ProgressStart(LPCSTR title, BOOL dispBar, LPTHREAD_START_ROUTINE fn, LPVOID arg);
+  void ProgressUpdate(int pct, BOOL showPct = TRUE, LPCSTR title = nullptr);
+  void ProgressEnd();
+  BOOL GetCancel();
+  void SetCancel(BOOL sw);
+
+  // Starts a user command: the cancel flag and any pending cancel request are cleared.
+  void BeginUserCommand();
+  // Tests: the k-th GetCancel poll from now (k >= 1) and every later one answer TRUE.
+  void RequestCancelAtPoll(int k);
+  int CancelPolls();
+  std::vector<ProgressRecord> ProgressRecords();
+  void ClearProgressRecords();
+
+  // Pick modes: setting one ends the active one first; ExitMode is called when a mode ends.
+  void SetPickMode(PickModeCallback* mode);
+  void ClearPickMode();
+  PickModeCallback* GetCurPickMode() { return pickMode_; }
+
+  void RedrawViews(TimeValue t, DWORD vpFlags = REDRAW_NORMAL, ReferenceTarget* change = nullptr);
+  int RedrawCount() const { return redraws_; }
+
+  // Deletes every node but the root and returns every setting to its start.
+  void Reset();
+
+ private:
+  friend class INode;
+  void Register(INode* node);
+  void Unregister(INode* node);
+  void DeleteSubtree(INode* node);
+  void DrawBar();
+
+  INode* root_ = nullptr;
+  ULONG nextHandle_ = 1;
+  std::unordered_map<ULONG, INode*> nodes_;
+  TimeValue time_ = 0;
+
+  std::mutex progressMutex_;  // progress and cancel may be polled from worker threads
+  std::vector<ProgressRecord> progress_;
+  std::string barTitle_;
+  bool barShown_ = false;
+  BOOL cancel_ = FALSE;
+  int polls_ = 0;
+  int cancelAtPoll_ = 0;  // 0: none requested
+
+  PickModeCallback* pickMode_ = nullptr;
+  int redraws_ = 0;
+};
+
+// The edit interface handed to BeginEditParams: the host interface itself.
+class IObjParam : public Interface {};
+
+// The host interface, made on first use (safe from several threads at once).
+Interface* GetCOREInterface();
+// The same, as the edit interface.
+IObjParam* GetIObjParam();
+// A fresh scene: GetCOREInterface()->Reset().
+void ResetHost();
