@@ -7,6 +7,11 @@
 
 #include <windows.h>
 
+// The executable's own section, when the plug-in is linked into it (unit tests): a weak
+// reference, bound when the program starts, so the linker exports the program's definition to
+// this library without the program asking, and a program without one reads null.
+extern "C" __attribute__((weak)) const Win32ResourceSection win32_resource_section;
+
 struct HINSTANCE__ {
   void* dlopenHandle;  // null for the process and for modules named by their resources
   const Win32ResourceSection* resources;
@@ -55,14 +60,7 @@ const Win32ResourceSection* resourceSectionOf(void* dlopenHandle) {
   return static_cast<const Win32ResourceSection*>(dlsym(dlopenHandle, WIN32_RESOURCE_SECTION_SYMBOL));
 }
 
-// The executable's own section, if it exports one.
-const Win32ResourceSection* processResourceSection() {
-  void* self = dlopen(nullptr, RTLD_LAZY);
-  if (self == nullptr) return nullptr;
-  const Win32ResourceSection* section = resourceSectionOf(self);
-  dlclose(self);
-  return section;
-}
+const Win32ResourceSection* processResourceSection() { return &win32_resource_section; }
 
 }  // namespace
 

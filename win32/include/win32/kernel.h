@@ -60,9 +60,9 @@ BOOL Win32FreeModule(HINSTANCE module);
 // HINSTANCE, valid for the life of the process. NULL (ERROR_INVALID_PARAMETER) for null.
 HINSTANCE Win32ModuleFromResources(const Win32ResourceSection* resources);
 
-// NULL asks for the process's own module: its resources are the executable's exported
-// resource section, if it has one. Modules are not found by name here: NULL
-// (ERROR_MOD_NOT_FOUND) for any name.
+// NULL asks for the process's own module: its resources are the resource section linked into
+// the executable itself (a statically linked plug-in), if it has one. Modules are not found by
+// name here: NULL (ERROR_MOD_NOT_FOUND) for any name.
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
 
 // The section an HINSTANCE maps to; NULL for a module without resources or an unknown handle.
