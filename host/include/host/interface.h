@@ -112,7 +112,7 @@ class Interface {
   void Register(INode* node);
   void Unregister(INode* node);
   void DeleteSubtree(INode* node);
-  void DrawBar();
+  void DrawBar(int pct, BOOL showPct);  // under progressMutex_
 
   INode* root_ = nullptr;
   ULONG nextHandle_ = 1;

@@ -91,7 +91,7 @@ class INode : public ReferenceTarget {
   void DetachFromParent();
   void InvalidateWorldState();
   void FreeWorldState();
-  Object* ApplyWSModifier(TimeValue t, WSModifier* mod, Object* input);
+  Object* ApplyWSModifier(TimeValue t, WSModifier* mod, Object* input, bool inputOwned);
 
   Interface* owner_;
   ULONG handle_;
@@ -105,7 +105,7 @@ class INode : public ReferenceTarget {
   Object* object_ = nullptr;
   std::vector<WSModifier*> wsms_;
 
-  std::mutex wsMutex_;
+  std::recursive_mutex wsMutex_;  // a modifier may notify the node while it runs
   Object* wsResult_ = nullptr;  // owned copy when a modifier ran; none otherwise
   Object* wsObject_ = nullptr;  // what the last evaluation gave
   Interval wsValid_;

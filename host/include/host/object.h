@@ -110,7 +110,8 @@ class Object : public BaseObject {
   virtual void GetDeformBBox(TimeValue t, Box3& box, Matrix3* tm = nullptr, BOOL useSel = FALSE);
 
  private:
-  Interval chanValid_[NUM_OBJ_CHANS];
+  Interval chanValid_[NUM_OBJ_CHANS]{FOREVER, FOREVER, FOREVER, FOREVER, FOREVER, FOREVER,
+                                     FOREVER, FOREVER, FOREVER, FOREVER, FOREVER};
 };
 
 class GeomObject : public Object {
