@@ -46,6 +46,14 @@ struct ModuleRegistry {
     return modules.back().get();
   }
 
+  // One record per statically linked section, whether the program or a test asked first.
+  HINSTANCE sectionModule(const Win32ResourceSection* resources) {
+    HINSTANCE known = resources == nullptr ? nullptr : findIf([resources](const HINSTANCE__& m) {
+      return m.dlopenHandle == nullptr && m.resources == resources;
+    });
+    return known != nullptr ? known : add(nullptr, resources);
+  }
+
   void remove(HINSTANCE module) {
     std::erase_if(modules, [module](const auto& record) { return record.get() == module; });
   }
@@ -97,10 +105,7 @@ extern "C" HINSTANCE Win32ModuleFromResources(const Win32ResourceSection* resour
   }
   ModuleRegistry& r = registry();
   std::lock_guard<std::mutex> guard(r.mutex);
-  HINSTANCE known = r.findIf([resources](const HINSTANCE__& m) {
-    return m.dlopenHandle == nullptr && m.resources == resources;
-  });
-  return known != nullptr ? known : r.add(nullptr, resources);
+  return r.sectionModule(resources);
 }
 
 extern "C" HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
@@ -110,7 +115,7 @@ extern "C" HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
   }
   ModuleRegistry& r = registry();
   std::lock_guard<std::mutex> guard(r.mutex);
-  if (r.process == nullptr) r.process = r.add(nullptr, processResourceSection());
+  if (r.process == nullptr) r.process = r.sectionModule(processResourceSection());
   return r.process;
 }
 

@@ -24,4 +24,8 @@ TEST(ProcessModule, HasTheResourcesLinkedIntoTheProgram) {
   EXPECT_STREQ(buffer, "program");
 }
 
+TEST(ProcessModule, IsTheModuleOfItsSection) {
+  EXPECT_EQ(Win32ModuleFromResources(&win32_resource_section), GetModuleHandleA(nullptr));
+}
+
 }  // namespace
