@@ -1,1 +1,118 @@
+// Class descriptors: what a plug-in class tells the host about itself, and how the host makes
+// its objects, blocks and rollouts.
 #pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "host/animatable.h"
+#include "host/classid.h"
+#include "host/paramblock.h"
+
+class IObjParam;
+
+class ClassDesc {
+ public:
+  ClassDesc() = default;
+  ClassDesc(const ClassDesc&) = delete;
+  ClassDesc& operator=(const ClassDesc&) = delete;
+  virtual ~ClassDesc() = default;
+
+  virtual int IsPublic() = 0;
+  // A new object of the class; the host takes it as an Animatable (the class's first base).
+  virtual void* Create(BOOL loading = FALSE) = 0;
+  virtual const TCHAR* ClassName() = 0;
+  virtual SClass_ID SuperClassID() = 0;
+  virtual Class_ID ClassID() = 0;
+  virtual const TCHAR* Category() = 0;
+};
+
+// One BeginEditParams or EndEditParams call, as the descriptor received it.
+struct EditParamsCall {
+  bool begin;  // false: EndEditParams
+  IObjParam* ip;
+  ReferenceMaker* obj;
+  ULONG flags;
+  Animatable* other;  // the previous (begin) or next (end) object
+};
+
+class ClassDesc2 : public ClassDesc {
+ public:
+  // Block descriptions still registered forget their owner.
+  ~ClassDesc2() override;
+
+  virtual const TCHAR* InternalName() { return nullptr; }
+  virtual HINSTANCE HInstance() { return nullptr; }
+
+  // Block descriptions, in the order they registered.
+  int NumParamBlockDescs() const { return static_cast<int>(blocks_.size()); }
+  ParamBlockDesc2* GetParamBlockDesc(int i) const;
+  ParamBlockDesc2* GetParamBlockDescByID(BlockID id) const;
+  // Called by a block description being built with this owner.
+  void AddParamBlockDesc(ParamBlockDesc2* pbd);
+
+  // Makes each P_AUTO_CONSTRUCT block and sets it as owner's reference at the block's index.
+  // A reference the owner refuses is reported on stderr and the block freed.
+  virtual void MakeAutoParamBlocks(ReferenceMaker* owner);
+
+  // Recorded; while an object is being edited the host can deliver button presses to its
+  // rollouts (PressRolloutButton). The rollouts themselves come with the parameter maps.
+  virtual void BeginEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags, Animatable* prev);
+  virtual void EndEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags, Animatable* next);
+
+  const std::vector<EditParamsCall>& EditCalls() const { return editCalls_; }
+  void ClearEditCalls() { editCalls_.clear(); }
+  // The object between BeginEditParams and EndEditParams; none otherwise.
+  ReferenceMaker* EditedObject() const { return edited_; }
+
+  // A click on control controlID of the rollout of map mapID: the rollout's user procedure gets
+  // WM_COMMAND with the control in the low word of wParam (BN_CLICKED in the high word), no
+  // map and no window, at the host's current time. FALSE when no object is being edited or no
+  // block of this class has a rollout of that map with a user procedure; *result (when given)
+  // is what the procedure answered.
+  BOOL PressRolloutButton(MapID mapID, int controlID, INT_PTR* result = nullptr);
+
+ private:
+  friend class ParamBlockDesc2;
+  void RemoveParamBlockDesc(ParamBlockDesc2* pbd);
+
+  std::vector<ParamBlockDesc2*> blocks_;
+  std::vector<EditParamsCall> editCalls_;
+  ReferenceMaker* edited_ = nullptr;
+  IObjParam* editIp_ = nullptr;
+};
+
+// The host's class registry: every class offered by the loaded modules and by the host itself,
+// found by super class and class ID. The host's own classes (the triangle and spline objects)
+// are there from the start, under no module.
+class ClassRegistry {
+ public:
+  // FALSE (and nothing added) for none or a class ID and super class already registered.
+  BOOL Add(ClassDesc* cd, HINSTANCE module);
+  // Forgets every class of module.
+  void RemoveModule(HINSTANCE module);
+
+  ClassDesc* Find(SClass_ID sclass, Class_ID cid) const;
+  // Every registered class, host classes first, then by module in load order.
+  std::vector<ClassDesc*> Classes() const;
+  std::vector<ClassDesc*> ModuleClasses(HINSTANCE module) const;
+  // The module that offers cd; none for the host's own classes and unknown ones.
+  HINSTANCE ModuleOf(const ClassDesc* cd) const;
+
+  // A new object through the class's Create; none for a class nobody offers.
+  Animatable* CreateInstance(SClass_ID sclass, Class_ID cid, BOOL loading = FALSE) const;
+
+ private:
+  struct Record {
+    ClassDesc* cd;
+    HINSTANCE module;
+  };
+  friend ClassRegistry& GetClassRegistry();
+  ClassRegistry();
+
+  std::vector<Record> records_;
+};
+
+// The one registry of the process.
+ClassRegistry& GetClassRegistry();
