@@ -51,7 +51,15 @@ bool closeHandle(HANDLE handle) {
   return true;  // the object goes here, outside the table's lock, unless a waiter still holds it
 }
 
+std::size_t openHandleCount() {
+  HandleTable& t = table();
+  std::lock_guard<std::mutex> guard(t.mutex);
+  return t.objects.size();
+}
+
 }  // namespace win32
+
+extern "C" std::size_t Win32OpenHandleCount(void) { return win32::openHandleCount(); }
 
 extern "C" BOOL WINAPI CloseHandle(HANDLE handle) {
   if (!win32::closeHandle(handle)) {

@@ -20,5 +20,6 @@ HANDLE openHandle(std::shared_ptr<KernelObject> object);
 // object alive even if the handle is closed meanwhile.
 std::shared_ptr<KernelObject> findHandle(HANDLE handle);
 bool closeHandle(HANDLE handle);
+std::size_t openHandleCount();
 
 }  // namespace win32

@@ -1,5 +1,6 @@
 // Unnamed Win32 mutexes: kernel objects around an owned, recursive lock.
 #include <memory>
+#include <vector>
 
 #include <windows.h>
 
@@ -8,16 +9,45 @@
 
 namespace {
 
-class MutexObject : public win32::KernelObject {
+class MutexObject : public win32::KernelObject, public std::enable_shared_from_this<MutexObject> {
  public:
-  DWORD wait(DWORD milliseconds) override {
-    return lock_.acquire(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
-  }
+  DWORD wait(DWORD milliseconds) override;
   bool release() { return lock_.release(); }
+  void abandon(DWORD threadId) { lock_.abandon(threadId); }
 
  private:
   win32::OwnedLock lock_;
 };
+
+// The mutexes a thread has taken: when it ends, those it still holds are abandoned, so the next
+// waiter gets them (with WAIT_ABANDONED) instead of waiting for ever.
+class HeldByThread {
+ public:
+  ~HeldByThread() {
+    for (auto& held : mutexes_) {
+      if (auto mutex = held.lock()) mutex->abandon(GetCurrentThreadId());
+    }
+  }
+  void add(const std::shared_ptr<MutexObject>& mutex) {
+    std::erase_if(mutexes_, [](const auto& held) { return held.expired(); });
+    for (auto& held : mutexes_) {
+      if (held.lock() == mutex) return;
+    }
+    mutexes_.push_back(mutex);
+  }
+
+ private:
+  std::vector<std::weak_ptr<MutexObject>> mutexes_;
+};
+
+thread_local HeldByThread heldByThread;
+
+DWORD MutexObject::wait(DWORD milliseconds) {
+  win32::OwnedLock::Acquired acquired = lock_.acquire(milliseconds);
+  if (acquired == win32::OwnedLock::Acquired::no) return WAIT_TIMEOUT;
+  heldByThread.add(shared_from_this());
+  return acquired == win32::OwnedLock::Acquired::abandoned ? WAIT_ABANDONED : WAIT_OBJECT_0;
+}
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include <windows.h>
 
@@ -11,19 +10,25 @@ namespace win32 {
 
 class OwnedLock {
  public:
-  // True when the caller owns the lock on return; false when `milliseconds` ran out first.
-  // INFINITE waits for ever; 0 only tries.
-  bool acquire(DWORD milliseconds);
+  enum class Acquired { no, yes, abandoned };
+
+  // Whether the caller owns the lock on return (no: `milliseconds` ran out first), and whether
+  // it took it over from an owner that was abandoned. INFINITE waits for ever; 0 only tries.
+  Acquired acquire(DWORD milliseconds);
   // False, and nothing changes, when the caller does not own the lock.
   bool release();
+  // Frees the lock if `threadId` holds it: that thread has ended without releasing it.
+  void abandon(DWORD threadId);
 
  private:
-  bool ownedByCaller() const { return depth_ > 0 && owner_ == std::this_thread::get_id(); }
+  // Owners are kernel thread ids, which are never reused, unlike std::thread::id.
+  bool ownedByCaller() const { return depth_ > 0 && owner_ == GetCurrentThreadId(); }
 
   std::mutex mutex_;
   std::condition_variable freed_;
-  std::thread::id owner_;
+  DWORD owner_ = 0;
   unsigned depth_ = 0;
+  bool abandoned_ = false;
 };
 
 }  // namespace win32

@@ -50,6 +50,22 @@ TEST(MutexAcrossThreads, WaiterGetsItWhenTheOwnerReleases) {
   CloseHandle(mutex);
 }
 
+TEST(MutexAcrossThreads, OwnerEndingWithoutReleaseAbandonsIt) {
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, nullptr);
+  std::thread([&] {
+    WaitForSingleObject(mutex, INFINITE);
+    WaitForSingleObject(mutex, INFINITE);
+  }).join();
+
+  EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_ABANDONED);  // and the caller owns it now
+  EXPECT_EQ(onOtherThread([&] { return WaitForSingleObject(mutex, 0); }), WAIT_TIMEOUT);
+  EXPECT_TRUE(ReleaseMutex(mutex));
+  EXPECT_FALSE(ReleaseMutex(mutex));
+  EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_OBJECT_0);  // told once only
+  ReleaseMutex(mutex);
+  CloseHandle(mutex);
+}
+
 // A plain counter that only the lock guards: without exclusion, the sum comes out short and
 // ThreadSanitizer reports the race.
 template <typename Lock, typename Unlock>

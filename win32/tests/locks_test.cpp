@@ -45,6 +45,14 @@ TEST(Handles, ClosedOrMadeUpHandlesFail) {
   }
 }
 
+TEST(Handles, CloseHandleLeavesNoOpenHandle) {
+  std::size_t before = Win32OpenHandleCount();
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, nullptr);
+  EXPECT_EQ(Win32OpenHandleCount(), before + 1);
+  CloseHandle(mutex);
+  EXPECT_EQ(Win32OpenHandleCount(), before);
+}
+
 TEST(CriticalSection, IsRecursiveForItsOwner) {
   CRITICAL_SECTION section;
   InitializeCriticalSection(&section);

@@ -23,6 +23,7 @@
 
 #define INFINITE 0xFFFFFFFFu
 #define WAIT_OBJECT_0 0x00000000u
+#define WAIT_ABANDONED 0x00000080u
 #define WAIT_TIMEOUT 0x00000102u
 #define WAIT_FAILED 0xFFFFFFFFu
 
@@ -86,12 +87,16 @@ DWORD WINAPI GetCurrentThreadId(void);
 HANDLE WINAPI CreateMutexA(LPSECURITY_ATTRIBUTES attributes, BOOL initialOwner, LPCSTR name);
 // WAIT_OBJECT_0 when the caller now owns the object, WAIT_TIMEOUT when the time ran out (a zero
 // timeout is a try), WAIT_FAILED (ERROR_INVALID_HANDLE) for a handle that is not a mutex.
+// WAIT_ABANDONED when the caller now owns a mutex whose last owner thread ended without
+// releasing it.
 DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 // FALSE (ERROR_NOT_OWNER) when the calling thread does not own the mutex.
 BOOL WINAPI ReleaseMutex(HANDLE mutex);
 // FALSE (ERROR_INVALID_HANDLE) for a handle that is not open. A thread waiting on the object
 // when it is closed keeps it alive until it returns.
 BOOL WINAPI CloseHandle(HANDLE handle);
+// How many handles are open in the process (tests: what a caller leaves behind).
+std::size_t Win32OpenHandleCount(void);
 
 // ---- Critical sections ------------------------------------------------------------------------
 // Misuse (entering a section that is not initialised, leaving one the thread does not own) is
