@@ -4,8 +4,8 @@
 void PolyObject::GetClassName(TSTR& s) { s = "PolyObject"; }
 
 BOOL PolyObject::PolygonCount(TimeValue, int& numFaces, int& numVerts) {
-  numFaces = mm.FNum();
-  numVerts = mm.VNum();
+  numFaces = mm.numf();
+  numVerts = mm.numv();
   return TRUE;
 }
 
