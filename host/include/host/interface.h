@@ -92,6 +92,7 @@ class Interface {
   void BeginUserCommand();
   // Tests: the k-th GetCancel poll from now (k >= 1) and every later one answer TRUE.
   void RequestCancelAtPoll(int k);
+  // GetCancel polls since the last request or user command.
   int CancelPolls();
   std::vector<ProgressRecord> ProgressRecords();
   void ClearProgressRecords();
