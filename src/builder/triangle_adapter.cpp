@@ -3,70 +3,62 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include <triangle.h>
 
+static_assert(std::is_same_v<REAL, double>, "the library is built with double coordinates");
+
 namespace {
 
-// The library sizes its result arrays in int bytes (about 24 bytes per added point for its
-// triangles alone), so the input stays far below what an int counts.
+// The library sizes its result arrays in int bytes (with the Steiner cap, about 24 bytes of
+// triangles per input point and more), so the input stays well below what an int counts.
 constexpr long long kMaxInputPoints = 1LL << 24;
 constexpr long long kMaxInputSegments = 1LL << 24;
 
-bool PointsUsable(const std::vector<double>& points)
+bool PointsUsable(const TriangleInput& in)
 {
-    if (points.size() % 2 != 0) return false;
-    const long long n = static_cast<long long>(points.size() / 2);
-    if (n < 3 || n > kMaxInputPoints) return false;
+    const long long n = in.pointCount;
+    if (n < 3 || n > kMaxInputPoints || in.points == nullptr) return false;
+    const double* p = in.points;
     bool distinct = false;
     for (long long i = 0; i < n; ++i) {
-        const double x = points[2 * i], y = points[2 * i + 1];
+        const double x = p[2 * i], y = p[2 * i + 1];
         if (!std::isfinite(x) || !std::isfinite(y)) return false;
-        if (x != points[0] || y != points[1]) distinct = true;
+        if (x != p[0] || y != p[1]) distinct = true;
     }
     return distinct;
 }
 
 bool SegmentsUsable(const TriangleInput& in)
 {
-    const long long n = static_cast<long long>(in.points.size() / 2);
-    if (in.segments.size() % 2 != 0) return false;
-    const long long s = static_cast<long long>(in.segments.size() / 2);
-    if (s > kMaxInputSegments || static_cast<long long>(in.segmentMarkers.size()) != s) return false;
-    for (int index : in.segments)
-        if (index < 0 || index >= n) return false;
+    if (in.segmentCount == 0) return true;
+    if (in.segmentCount < 0 || in.segmentCount > kMaxInputSegments) return false;
+    if (in.segments == nullptr || in.segmentMarkers == nullptr) return false;
+    for (long long k = 0; k < 2 * in.segmentCount; ++k)
+        if (in.segments[k] < 0 || in.segments[k] >= in.pointCount) return false;
     return true;
-}
-
-template <typename T>
-bool CopyResult(std::vector<T>& to, const T* from, long long count)
-{
-    if (count <= 0 || from == nullptr) {
-        to.clear();
-        return true;
-    }
-    to.assign(from, from + count);
-    return true;
-}
-
-void FreeResult(triangulateio& out)
-{
-    // holelist and regionlist are the input's own pointers, copied out: never freed here.
-    trifree(out.pointlist);
-    trifree(out.pointattributelist);
-    trifree(out.pointmarkerlist);
-    trifree(out.trianglelist);
-    trifree(out.triangleattributelist);
-    trifree(out.trianglearealist);
-    trifree(out.neighborlist);
-    trifree(out.segmentlist);
-    trifree(out.segmentmarkerlist);
-    trifree(out.edgelist);
-    trifree(out.edgemarkerlist);
-    trifree(out.normlist);
 }
 
 }  // namespace
+
+TriangleOutput::~TriangleOutput()
+{
+    Clear();
+}
+
+void TriangleOutput::Clear()
+{
+    trifree(points_);
+    trifree(triangles_);
+    trifree(segments_);
+    trifree(segmentMarkers_);
+    points_ = nullptr;
+    triangles_ = nullptr;
+    segments_ = nullptr;
+    segmentMarkers_ = nullptr;
+    pointCount_ = triangleCount_ = segmentCount_ = 0;
+}
 
 long long TriangleSteinerCap(long long pointCount)
 {
@@ -75,26 +67,23 @@ long long TriangleSteinerCap(long long pointCount)
 
 bool TriangleInputUsable(const TriangleInput& in)
 {
-    return PointsUsable(in.points) && SegmentsUsable(in);
+    return PointsUsable(in) && SegmentsUsable(in);
 }
 
 bool TriangulateQuality(const TriangleInput& in, TriangleOutput& out)
 {
-    out = TriangleOutput{};
+    out.Clear();
     if (!TriangleInputUsable(in)) return false;
-
-    const int pointCount = static_cast<int>(in.points.size() / 2);
-    const int segmentCount = static_cast<int>(in.segments.size() / 2);
 
     triangulateio input;
     std::memset(&input, 0, sizeof input);
     // The library takes non-const arrays but only reads its input.
-    input.pointlist = const_cast<double*>(in.points.data());
-    input.numberofpoints = pointCount;
-    if (segmentCount > 0) {
-        input.segmentlist = const_cast<int*>(in.segments.data());
-        input.segmentmarkerlist = const_cast<int*>(in.segmentMarkers.data());
-        input.numberofsegments = segmentCount;
+    input.pointlist = const_cast<double*>(in.points);
+    input.numberofpoints = static_cast<int>(in.pointCount);
+    if (in.segmentCount > 0) {
+        input.segmentlist = const_cast<int*>(in.segments);
+        input.segmentmarkerlist = const_cast<int*>(in.segmentMarkers);
+        input.numberofsegments = static_cast<int>(in.segmentCount);
     }
     input.numberofcorners = 3;
 
@@ -102,17 +91,26 @@ bool TriangulateQuality(const TriangleInput& in, TriangleOutput& out)
     std::memset(&result, 0, sizeof result);
     result.numberofcorners = 3;
 
+    // The library may write into its switch string.
     char switches[64];
-    std::snprintf(switches, sizeof switches, "zpq15QS%lld", TriangleSteinerCap(pointCount));
+    std::snprintf(switches, sizeof switches, "zpq15QS%lld", TriangleSteinerCap(in.pointCount));
     triangulate(switches, &input, &result, nullptr);
 
-    const bool copied =
-        CopyResult(out.points, result.pointlist, 2LL * result.numberofpoints) &&
-        CopyResult(out.triangles, result.trianglelist, 3LL * result.numberoftriangles) &&
-        CopyResult(out.segments, result.segmentlist, 2LL * result.numberofsegments) &&
-        CopyResult(out.segmentMarkers, result.segmentmarkerlist,
-                   result.segmentmarkerlist ? static_cast<long long>(result.numberofsegments) : 0);
-    FreeResult(result);
-    if (!copied) out = TriangleOutput{};
-    return copied;
+    out.points_ = result.pointlist;
+    out.pointCount_ = result.numberofpoints;
+    out.triangles_ = result.trianglelist;
+    out.triangleCount_ = result.numberoftriangles;
+    out.segments_ = result.segmentlist;
+    out.segmentMarkers_ = result.segmentmarkerlist;
+    out.segmentCount_ = result.numberofsegments;
+    // Everything else the library made; holelist and regionlist are the input's own pointers,
+    // copied out, and are never freed here.
+    trifree(result.pointattributelist);
+    trifree(result.pointmarkerlist);
+    trifree(result.triangleattributelist);
+    trifree(result.neighborlist);
+    trifree(result.edgelist);
+    trifree(result.edgemarkerlist);
+    trifree(result.normlist);
+    return true;
 }

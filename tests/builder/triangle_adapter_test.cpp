@@ -8,20 +8,36 @@
 
 namespace {
 
+// Owns the arrays a TriangleInput points into.
+struct Graph {
+    std::vector<double> points;
+    std::vector<int> segments;
+    std::vector<int> markers;
+
+    TriangleInput View() const
+    {
+        return {points.data(), static_cast<long long>(points.size() / 2), segments.data(),
+                markers.data(), static_cast<long long>(markers.size())};
+    }
+};
+
+bool Triangulate(const Graph& g, TriangleOutput& out) { return TriangulateQuality(g.View(), out); }
+
 struct P {
     double x, y;
 };
 
-P PointOf(const TriangleOutput& out, int i) { return {out.points[2 * i], out.points[2 * i + 1]}; }
+P PointOf(const TriangleOutput& out, int i) { return {out.Points()[2 * i], out.Points()[2 * i + 1]}; }
 
 double Cross(P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 double TotalArea(const TriangleOutput& out)
 {
     double area = 0;
-    for (size_t t = 0; t < out.triangles.size(); t += 3)
-        area += 0.5 * std::fabs(Cross(PointOf(out, out.triangles[t]), PointOf(out, out.triangles[t + 1]),
-                                      PointOf(out, out.triangles[t + 2])));
+    const int* tri = out.Triangles();
+    for (int t = 0; t < out.TriangleCount(); ++t)
+        area += 0.5 * std::fabs(Cross(PointOf(out, tri[3 * t]), PointOf(out, tri[3 * t + 1]),
+                                      PointOf(out, tri[3 * t + 2])));
     return area;
 }
 
@@ -30,9 +46,9 @@ double TotalArea(const TriangleOutput& out)
 double CoveredLength(const TriangleOutput& out, P a, P b, int marker)
 {
     double covered = 0;
-    for (size_t s = 0; s < out.segments.size() / 2; ++s) {
-        if (out.segmentMarkers[s] != marker) continue;
-        const P p = PointOf(out, out.segments[2 * s]), q = PointOf(out, out.segments[2 * s + 1]);
+    for (int s = 0; s < out.SegmentCount(); ++s) {
+        if (out.SegmentMarkers()[s] != marker) continue;
+        const P p = PointOf(out, out.Segments()[2 * s]), q = PointOf(out, out.Segments()[2 * s + 1]);
         if (std::fabs(Cross(a, b, p)) > 1e-9 || std::fabs(Cross(a, b, q)) > 1e-9) continue;
         covered += std::hypot(q.x - p.x, q.y - p.y);
     }
@@ -40,39 +56,38 @@ double CoveredLength(const TriangleOutput& out, P a, P b, int marker)
 }
 
 // Unit square with its border (marker 0) and an inner diagonal-free chord (marker given).
-TriangleInput SquareWithChord(P c0, P c1, int chordMarker)
+Graph SquareWithChord(P c0, P c1, int chordMarker)
 {
-    TriangleInput in;
-    in.points = {0, 0, 1, 0, 1, 1, 0, 1, c0.x, c0.y, c1.x, c1.y};
-    in.segments = {0, 1, 1, 2, 2, 3, 3, 0, 4, 5};
-    in.segmentMarkers = {0, 0, 0, 0, chordMarker};
-    return in;
+    return {{0, 0, 1, 0, 1, 1, 0, 1, c0.x, c0.y, c1.x, c1.y},
+            {0, 1, 1, 2, 2, 3, 3, 0, 4, 5},
+            {0, 0, 0, 0, chordMarker}};
 }
 
 TEST(TriangulateQualityTest, SquareWithInnerSegmentIsCoveredAndKeepsItsMarker)
 {
     TriangleOutput out;
-    ASSERT_TRUE(TriangulateQuality(SquareWithChord({0.2, 0.3}, {0.8, 0.6}, 1), out));
+    ASSERT_TRUE(Triangulate(SquareWithChord({0.2, 0.3}, {0.8, 0.6}, 1), out));
     EXPECT_NEAR(TotalArea(out), 1.0, 1e-12);
     EXPECT_NEAR(CoveredLength(out, {0.2, 0.3}, {0.8, 0.6}, 1), std::hypot(0.6, 0.3), 1e-12);
     // The library marks border pieces 1 although their input marker is 0.
     EXPECT_NEAR(CoveredLength(out, {0, 0}, {1, 0}, 1), 1.0, 1e-12);
     EXPECT_NEAR(CoveredLength(out, {0, 1}, {0, 0}, 1), 1.0, 1e-12);
     // Input points come first, in order, and every index is in range.
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(out.points[2 * i], SquareWithChord({0.2, 0.3}, {0.8, 0.6}, 1).points[2 * i]);
-    }
-    const int n = static_cast<int>(out.points.size() / 2);
-    for (int v : out.triangles) ASSERT_TRUE(v >= 0 && v < n);
-    for (int v : out.segments) ASSERT_TRUE(v >= 0 && v < n);
-    EXPECT_EQ(out.segmentMarkers.size() * 2, out.segments.size());
+    const Graph in = SquareWithChord({0.2, 0.3}, {0.8, 0.6}, 1);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(out.Points()[i], in.points[size_t(i)]);
+    const int n = out.PointCount();
+    for (int k = 0; k < 3 * out.TriangleCount(); ++k)
+        ASSERT_TRUE(out.Triangles()[k] >= 0 && out.Triangles()[k] < n);
+    for (int k = 0; k < 2 * out.SegmentCount(); ++k)
+        ASSERT_TRUE(out.Segments()[k] >= 0 && out.Segments()[k] < n);
+    ASSERT_NE(out.SegmentMarkers(), nullptr);
 }
 
 TEST(TriangulateQualityTest, ReversedInputSegmentIsFoundInEitherDirection)
 {
     TriangleOutput forward, reversed;
-    ASSERT_TRUE(TriangulateQuality(SquareWithChord({0.2, 0.3}, {0.8, 0.6}, 1), forward));
-    ASSERT_TRUE(TriangulateQuality(SquareWithChord({0.8, 0.6}, {0.2, 0.3}, 1), reversed));
+    ASSERT_TRUE(Triangulate(SquareWithChord({0.2, 0.3}, {0.8, 0.6}, 1), forward));
+    ASSERT_TRUE(Triangulate(SquareWithChord({0.8, 0.6}, {0.2, 0.3}, 1), reversed));
     EXPECT_NEAR(CoveredLength(reversed, {0.2, 0.3}, {0.8, 0.6}, 1), std::hypot(0.6, 0.3), 1e-12);
     EXPECT_NEAR(TotalArea(reversed), 1.0, 1e-12);
 }
@@ -80,11 +95,11 @@ TEST(TriangulateQualityTest, ReversedInputSegmentIsFoundInEitherDirection)
 TEST(TriangulateQualityTest, NoAngleBelowFifteenDegrees)
 {
     TriangleOutput out;
-    ASSERT_TRUE(TriangulateQuality(SquareWithChord({0.1, 0.5}, {0.9, 0.52}, 0), out));
+    ASSERT_TRUE(Triangulate(SquareWithChord({0.1, 0.5}, {0.9, 0.52}, 0), out));
     double smallest = 180;
-    for (size_t t = 0; t < out.triangles.size(); t += 3) {
-        const P v[3] = {PointOf(out, out.triangles[t]), PointOf(out, out.triangles[t + 1]),
-                        PointOf(out, out.triangles[t + 2])};
+    for (int t = 0; t < out.TriangleCount(); ++t) {
+        const int* tri = out.Triangles() + 3 * t;
+        const P v[3] = {PointOf(out, tri[0]), PointOf(out, tri[1]), PointOf(out, tri[2])};
         for (int k = 0; k < 3; ++k) {
             const P a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
             const double angle = std::atan2(std::fabs(Cross(a, b, c)),
@@ -97,14 +112,14 @@ TEST(TriangulateQualityTest, NoAngleBelowFifteenDegrees)
 
 TEST(TriangulateQualityTest, RepeatedPointStaysInOutputUnused)
 {
-    TriangleInput in = SquareWithChord({0.2, 0.3}, {0.8, 0.6}, 0);
+    Graph in = SquareWithChord({0.2, 0.3}, {0.8, 0.6}, 0);
     in.points.insert(in.points.end(), {0.2, 0.3});  // point 6 repeats point 4
     TriangleOutput out;
-    ASSERT_TRUE(TriangulateQuality(in, out));
-    ASSERT_GE(out.points.size(), 14u);
-    EXPECT_EQ(out.points[12], 0.2);
-    EXPECT_EQ(out.points[13], 0.3);
-    EXPECT_EQ(std::count(out.triangles.begin(), out.triangles.end(), 6), 0);
+    ASSERT_TRUE(Triangulate(in, out));
+    ASSERT_GE(out.PointCount(), 7);
+    EXPECT_EQ(out.Points()[12], 0.2);
+    EXPECT_EQ(out.Points()[13], 0.3);
+    EXPECT_EQ(std::count(out.Triangles(), out.Triangles() + 3 * out.TriangleCount(), 6), 0);
     EXPECT_NEAR(TotalArea(out), 1.0, 1e-12);
 }
 
@@ -112,14 +127,23 @@ TEST(TriangulateQualityTest, NearlyParallelSegmentStopsAtTheSteinerCap)
 {
     // An outline edge 1e-5 above the border of a 1000-unit square refines without bound
     // unless the added points are capped.
-    TriangleInput in;
-    in.points = {0, 0, 1000, 0, 1000, 1000, 0, 1000, 10, 1e-5, 990, 1e-5};
-    in.segments = {0, 1, 1, 2, 2, 3, 3, 0, 4, 5};
-    in.segmentMarkers = {0, 0, 0, 0, 1};
+    const Graph in = {{0, 0, 1000, 0, 1000, 1000, 0, 1000, 10, 1e-5, 990, 1e-5},
+                      {0, 1, 1, 2, 2, 3, 3, 0, 4, 5},
+                      {0, 0, 0, 0, 1}};
     TriangleOutput out;
-    ASSERT_TRUE(TriangulateQuality(in, out));
-    EXPECT_LE(static_cast<long long>(out.points.size() / 2), 6 + TriangleSteinerCap(6));
+    ASSERT_TRUE(Triangulate(in, out));
+    EXPECT_LE(out.PointCount(), 6 + TriangleSteinerCap(6));
     EXPECT_NEAR(TotalArea(out), 1e6, 1e-3);
+}
+
+TEST(TriangulateQualityTest, PointCountBeyondWhatTheLibraryCanSizeIsRefused)
+{
+    const double three[] = {0, 0, 1, 0, 0, 1};
+    TriangleInput huge{three, (1LL << 31) + 3, nullptr, nullptr, 0};
+    // Refused on the count alone, before any point is read.
+    EXPECT_FALSE(TriangleInputUsable(huge));
+    TriangleInput segments{three, 3, nullptr, nullptr, 1};
+    EXPECT_FALSE(TriangleInputUsable(segments));
 }
 
 TEST(TriangleSteinerCapTest, IsFourPerPointPlusAThousand)
@@ -130,7 +154,7 @@ TEST(TriangleSteinerCapTest, IsFourPerPointPlusAThousand)
 
 struct RefusedCase {
     const char* name;
-    TriangleInput in;
+    Graph in;
 };
 
 TEST(TriangulateQualityTest, RefusesInputTheLibraryDoesNotSurvive)
@@ -143,36 +167,33 @@ TEST(TriangulateQualityTest, RefusesInputTheLibraryDoesNotSurvive)
         {"all at one position", {{3, 4, 3, 4, 3, 4, 3, 4}, {0, 1}, {0}}},
         {"a NaN coordinate", {{0, 0, 1, 0, nan, 1}, {}, {}}},
         {"an infinite coordinate", {{0, 0, 1, 0, 0, inf}, {}, {}}},
-        {"odd coordinate count", {{0, 0, 1, 0, 1}, {}, {}}},
         {"segment index out of range", {{0, 0, 1, 0, 0, 1}, {0, 3}, {0}}},
         {"negative segment index", {{0, 0, 1, 0, 0, 1}, {-1, 1}, {0}}},
-        {"marker count differs", {{0, 0, 1, 0, 0, 1}, {0, 1}, {}}},
     };
     for (const RefusedCase& c : cases) {
         TriangleOutput out;
-        out.points = {9, 9};
-        EXPECT_FALSE(TriangleInputUsable(c.in)) << c.name;
-        EXPECT_FALSE(TriangulateQuality(c.in, out)) << c.name;
-        EXPECT_TRUE(out.points.empty() && out.triangles.empty()) << c.name;
+        ASSERT_TRUE(Triangulate(SquareWithChord({0.2, 0.3}, {0.8, 0.6}, 0), out));
+        EXPECT_FALSE(TriangleInputUsable(c.in.View())) << c.name;
+        EXPECT_FALSE(Triangulate(c.in, out)) << c.name;
+        EXPECT_EQ(out.PointCount(), 0) << c.name;
+        EXPECT_EQ(out.Points(), nullptr) << c.name;
     }
 }
 
 TEST(TriangulateQualityTest, TwoDistinctPositionsAmongRepeatsDoNotCrash)
 {
-    TriangleInput in;
-    in.points = {0, 0, 0, 0, 5, 5, 5, 5};
+    const Graph in = {{0, 0, 0, 0, 5, 5, 5, 5}, {}, {}};
     TriangleOutput out;
-    EXPECT_TRUE(TriangulateQuality(in, out));
-    EXPECT_TRUE(out.triangles.empty());
+    EXPECT_TRUE(Triangulate(in, out));
+    EXPECT_EQ(out.TriangleCount(), 0);
 }
 
 TEST(TriangulateQualityTest, CollinearPointsGiveNoTriangles)
 {
-    TriangleInput in;
-    in.points = {0, 0, 1, 1, 2, 2, 3, 3};
+    const Graph in = {{0, 0, 1, 1, 2, 2, 3, 3}, {}, {}};
     TriangleOutput out;
-    EXPECT_TRUE(TriangulateQuality(in, out));
-    EXPECT_TRUE(out.triangles.empty());
+    EXPECT_TRUE(Triangulate(in, out));
+    EXPECT_EQ(out.TriangleCount(), 0);
 }
 
 }  // namespace
