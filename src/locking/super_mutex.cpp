@@ -1,0 +1,9 @@
+#include "locking/super_mutex.h"
+
+namespace Quillon {
+
+CSuperMutex::CSuperMutex() {}
+
+CSuperMutex::~CSuperMutex() {}
+
+}  // namespace Quillon
