@@ -236,6 +236,8 @@ class Mesh {
   void InvalidateNormals() { normalsValid_ = false; }
   void BuildFaceNormals();
   void BuildCornerNormals();
+  // After a load: selections sized (or checked, when they were read) and every index in range.
+  bool Validate(bool hadVertSel, bool hadFaceSel, bool hadEdgeSel);
 
   std::vector<MeshMap> maps_;
   std::vector<Point3> faceNormals_;

@@ -175,7 +175,7 @@ class MNMesh : public MNFlagged {
  private:
   void FillInVertEdges();
   int AddEdge(int a, int b, int face);
-  void SplitVertex(int vert, const std::vector<std::vector<int>>& vertFaces);
+  void SplitVertex(int vert, const std::vector<std::vector<int>>& vertFaces, DWORD flag);
   void ResplitEdges(int oldEdgeCount);
 
   std::vector<MNVert> v_;
