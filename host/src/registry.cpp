@@ -47,6 +47,12 @@ BOOL ClassRegistry::Add(ClassDesc* cd, HINSTANCE module) {
   return TRUE;
 }
 
+void ClassRegistry::Remove(const ClassDesc* cd) {
+  records_.erase(std::remove_if(records_.begin(), records_.end(),
+                                [cd](const Record& r) { return r.cd == cd && r.module != nullptr; }),
+                 records_.end());
+}
+
 void ClassRegistry::RemoveModule(HINSTANCE module) {
   if (module == nullptr) return;  // the host's own classes stay
   records_.erase(std::remove_if(records_.begin(), records_.end(),

@@ -90,7 +90,8 @@ class ClassRegistry {
  public:
   // FALSE (and nothing added) for none or a class ID and super class already registered.
   BOOL Add(ClassDesc* cd, HINSTANCE module);
-  // Forgets every class of module.
+  // Forgets one class, or every class of module (the host's own classes stay).
+  void Remove(const ClassDesc* cd);
   void RemoveModule(HINSTANCE module);
 
   ClassDesc* Find(SClass_ID sclass, Class_ID cid) const;

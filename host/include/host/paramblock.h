@@ -121,8 +121,8 @@ struct ParamRange {
   ParamRange(ParamValue lo, ParamValue hi) : present(true), low(lo), high(hi) {}
 
   bool present = false;
-  ParamValue low;
-  ParamValue high;
+  ParamValue low{};
+  ParamValue high{};
 };
 
 // The automatic control of a parameter: which rollout (map), what kind, and its control IDs
@@ -133,7 +133,7 @@ struct ParamUISpec {
   MapID mapID = 0;
   ControlType2 type = TYPE_SPINNER;
   EditSpinnerType editType = EDITTYPE_FLOAT;
-  std::vector<int> controlIDs;
+  std::vector<int> controlIDs{};
   float scale = SPIN_AUTOSCALE;
 };
 
@@ -151,9 +151,9 @@ struct ParamDef {
   int tabSize = 0;      // tables: the entries a new block starts with
   DWORD flags = 0;
   int localName = 0;    // string-table id of the name users see; 0 for none
-  ParamValue def;       // none: 0, black, none
-  ParamRange range;
-  ParamUISpec ui;
+  ParamValue def{};     // none: 0, black, none
+  ParamRange range{};
+  ParamUISpec ui{};
   int refno = -1;       // P_OWNERS_REF: the owner's reference holding the value (entry 0)
 };
 
@@ -174,8 +174,8 @@ struct ParamBlockSpec {
   ClassDesc2* owner = nullptr;
   DWORD flags = 0;
   int refIndex = -1;  // P_AUTO_CONSTRUCT: the owner's reference the block goes to
-  std::vector<ParamRollout> rollouts;
-  std::vector<ParamDef> params;
+  std::vector<ParamRollout> rollouts{};
+  std::vector<ParamDef> params{};
 };
 
 // The user's procedure of a rollout, called with the rollout's messages.
