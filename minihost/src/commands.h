@@ -1,0 +1,18 @@
+// The commands of minihost; each returns an ExitStatus and prints its own messages.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+struct RunOptions {
+  std::string sceneFile;  // empty: the embedded default scene
+  std::filesystem::path outDir = "out/demo";
+  std::filesystem::path modulePath;
+};
+
+int ClassesCommand(const std::filesystem::path& modulePath);
+int RunCommand(const RunOptions& options);
+int LoadCommand(const std::filesystem::path& sceneFile, const std::filesystem::path& modulePath);
+
+// Terrafold.dlm in the program's own folder.
+std::filesystem::path DefaultModulePath();

@@ -1,0 +1,57 @@
+#include "node_reader.h"
+
+#include <array>
+
+#include "field_table.h"
+#include "object_readers.h"
+
+namespace {
+
+void ReadName(const JsonCursor& v, NodeDescription& out) { out.name = v.NonEmptyString(); }
+void ReadParent(const JsonCursor& v, NodeDescription& out) { out.parent = v.NonEmptyString(); }
+void ReadSelected(const JsonCursor& v, NodeDescription& out) { out.selected = v.Bool(); }
+
+void ReadTransform(const JsonCursor& v, NodeDescription& out) {
+  v.ExpectArraySize(4);
+  for (std::size_t i = 0; i < 4; ++i) out.transform[i] = v.Element(i).Point();
+}
+
+void ReadWireColor(const JsonCursor& v, NodeDescription& out) {
+  v.ExpectArraySize(3);
+  for (std::size_t i = 0; i < 3; ++i) {
+    out.wireColor[i] = static_cast<std::uint8_t>(v.Element(i).Integer(0, 255));
+  }
+}
+
+// A node holds one object; the fields of the object kinds exclude each other.
+template <class Object, Object (*Read)(const JsonCursor&)>
+void ReadObject(const JsonCursor& v, NodeDescription& out) {
+  if (!std::holds_alternative<std::monostate>(out.object)) {
+    v.Fail("a node holds one object, and this node already has one");
+  }
+  out.object = Read(v);
+}
+
+constexpr std::array<const char*, 2> kObjectKinds = {"spline", "mesh"};
+
+constexpr std::array<FieldSpec<NodeDescription>, 7> kNodeFields = {{
+    {"name", true, ReadName},
+    {"parent", false, ReadParent},
+    {"transform", false, ReadTransform},
+    {"wire_color", false, ReadWireColor},
+    {"selected", false, ReadSelected},
+    {"spline", false, ReadObject<SplineDescription, ReadSpline>},
+    {"mesh", false, ReadObject<MeshDescription, ReadMesh>},
+}};
+
+}  // namespace
+
+NodeDescription ReadNode(const JsonCursor& value) {
+  NodeDescription out;
+  out.pointer = value.pointer();
+  ReadFields<NodeDescription>(value, kNodeFields, out);
+  if (std::holds_alternative<std::monostate>(out.object)) {
+    value.Fail("the node has no object: give one of " + KnownFieldList(kObjectKinds));
+  }
+  return out;
+}

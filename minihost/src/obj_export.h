@@ -1,0 +1,19 @@
+// The scene's nodes as OBJ files in world coordinates: a node whose object gives a triangle
+// mesh is written as faces, a shape as polylines.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "obj_writer.h"
+
+class Interface;
+class INode;
+
+// None (an empty name) for a node whose object gives neither a mesh nor polylines.
+ObjContent NodeObjContent(INode* node);
+
+// Writes one file per node with something to write, named after the node (made safe for a file
+// name and unique); answers the paths in scene order. Throws OutputError.
+std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir);

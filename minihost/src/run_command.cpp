@@ -1,0 +1,76 @@
+#include <cstdio>
+#include <string>
+
+#include "commands.h"
+#include "default_scene.h"
+#include "exit_status.h"
+#include "host/interface.h"
+#include "host/scene.h"
+#include "module_session.h"
+#include "obj_export.h"
+#include "output_error.h"
+#include "scene_builder.h"
+#include "scene_reader.h"
+#include "scene_snapshot.h"
+
+namespace {
+
+// 1. Read and check the whole description before anything is made or written.
+SceneDescription ReadDescription(const RunOptions& options) {
+  if (options.sceneFile.empty()) return ReadSceneDescription(DefaultSceneText(), kDefaultSceneName);
+  return ReadSceneFile(options.sceneFile);
+}
+
+std::filesystem::path SceneFilePath(const RunOptions& options) {
+  const std::string stem =
+      options.sceneFile.empty() ? std::string("default") : std::filesystem::path(options.sceneFile).stem().string();
+  return options.outDir / (stem + ".scn");
+}
+
+// 2. Build the scene, as the user's first command.
+void Build(Interface* ip, const SceneDescription& scene) {
+  ip->BeginUserCommand();
+  ip->ProgressStart("Building scene", TRUE, nullptr, nullptr);
+  BuildScene(ip, scene);
+  ip->ProgressUpdate(100);
+  ip->ProgressEnd();
+}
+
+// 4. Save, then load into an emptied host and compare with what was saved.
+std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath) {
+  const SceneSnapshot saved = TakeSnapshot(ip);
+  std::error_code ec;
+  std::filesystem::create_directories(scenePath.parent_path(), ec);
+  if (ec) throw OutputError(scenePath.parent_path().string() + ": cannot be made: " + ec.message());
+  std::string error;
+  if (!SaveSceneFile(ip, scenePath.string(), &error)) throw OutputError(error);
+  ResetHost();
+  if (!LoadSceneFile(ip, scenePath.string(), &error)) return "the saved scene does not load back: " + error;
+  return FirstDifference(saved, TakeSnapshot(ip));
+}
+
+void PrintOutputs(const std::filesystem::path& scenePath, const std::vector<std::filesystem::path>& objs) {
+  std::printf("scene file: %s\n", scenePath.string().c_str());
+  std::printf("OBJ files (%zu):\n", objs.size());
+  for (const auto& p : objs) std::printf("  %s\n", p.string().c_str());
+}
+
+}  // namespace
+
+int RunCommand(const RunOptions& options) {
+  const SceneDescription scene = ReadDescription(options);
+  ModuleSession session(options.modulePath);
+  Interface* ip = GetCOREInterface();
+  Build(ip, scene);
+  // 3. The steps come here, each as one user command.
+  const std::filesystem::path scenePath = SceneFilePath(options);
+  if (const std::string difference = SaveAndReload(ip, scenePath); !difference.empty()) {
+    std::fprintf(stderr, "minihost: reload check of %s failed: %s\n", scenePath.string().c_str(), difference.c_str());
+    return kExitFailure;
+  }
+  // 5. What a person looks at comes from the scene as it was loaded back.
+  const std::vector<std::filesystem::path> objs = WriteSceneObjs(ip, options.outDir);
+  std::printf("%zu nodes built, saved, loaded back and checked\n", scene.nodes.size());
+  PrintOutputs(scenePath, objs);
+  return kExitOk;
+}

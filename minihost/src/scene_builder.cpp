@@ -1,0 +1,80 @@
+#include "scene_builder.h"
+
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "host/interface.h"
+#include "host/node.h"
+#include "host/object.h"
+
+namespace {
+
+Point3 ToPoint3(const Coord3& c) { return Point3(c.x, c.y, c.z); }
+
+Object* MakeSpline(const SplineDescription& d) {
+  SplineShape* shape = new SplineShape();
+  for (const PolylineDescription& line : d.polylines) {
+    PolyLine& out = shape->shape.NewLine();
+    for (const Coord3& p : line.points) out.Append(PolyPt(ToPoint3(p)));
+    if (line.closed) out.Close();
+  }
+  return shape;
+}
+
+Object* MakeMesh(const MeshDescription& d) {
+  TriObject* tri = CreateNewTriObject();
+  Mesh& mesh = tri->GetMesh();
+  mesh.setNumVerts(static_cast<int>(d.vertices.size()));
+  for (std::size_t i = 0; i < d.vertices.size(); ++i) mesh.setVert(static_cast<int>(i), ToPoint3(d.vertices[i]));
+  mesh.setNumFaces(static_cast<int>(d.faces.size()));
+  for (std::size_t i = 0; i < d.faces.size(); ++i) {
+    Face& f = mesh.faces[i];
+    f.setVerts(static_cast<int>(d.faces[i][0]), static_cast<int>(d.faces[i][1]), static_cast<int>(d.faces[i][2]));
+    f.setEdgeVisFlags(EDGE_VIS, EDGE_VIS, EDGE_VIS);
+  }
+  mesh.InvalidateGeomCache();
+  mesh.InvalidateTopologyCache();
+  return tri;
+}
+
+Object* MakeObject(const ObjectDescription& object) {
+  return std::visit(
+      [](const auto& d) -> Object* {
+        using T = std::decay_t<decltype(d)>;
+        if constexpr (std::is_same_v<T, SplineDescription>) return MakeSpline(d);
+        else if constexpr (std::is_same_v<T, MeshDescription>) return MakeMesh(d);
+        else return nullptr;
+      },
+      object);
+}
+
+Matrix3 ToMatrix(const TransformRows& rows) {
+  return Matrix3(ToPoint3(rows[0]), ToPoint3(rows[1]), ToPoint3(rows[2]), ToPoint3(rows[3]));
+}
+
+INode* MakeNode(Interface* ip, const NodeDescription& d) {
+  INode* node = ip->CreateObjectNode(MakeObject(d.object));
+  node->SetName(d.name.c_str());
+  Matrix3 tm = ToMatrix(d.transform);
+  node->SetNodeTM(0, tm);
+  node->SetWireColor(RGB(d.wireColor[0], d.wireColor[1], d.wireColor[2]));
+  node->SetSelected(d.selected ? TRUE : FALSE);
+  return node;
+}
+
+}  // namespace
+
+void BuildScene(Interface* ip, const SceneDescription& scene) {
+  std::map<std::string, INode*> byName;
+  std::vector<INode*> nodes;
+  for (const NodeDescription& d : scene.nodes) {
+    nodes.push_back(MakeNode(ip, d));
+    byName[d.name] = nodes.back();
+  }
+  // Transforms are world transforms, so attaching keeps them; children keep description order.
+  for (std::size_t i = 0; i < scene.nodes.size(); ++i) {
+    if (!scene.nodes[i].parent.empty()) byName[scene.nodes[i].parent]->AttachChild(nodes[i], 1);
+  }
+}

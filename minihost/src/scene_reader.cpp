@@ -1,0 +1,140 @@
+#include "scene_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "field_table.h"
+#include "node_reader.h"
+#include "scene_error.h"
+#include "step_reader.h"
+
+namespace {
+
+// The library's own DOM builder, keeping the byte position of a fault so that a malformed
+// file (a number too large included) is reported at its line and column.
+class PositionedDomParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+ public:
+  explicit PositionedDomParser(nlohmann::json& result) : json_sax_dom_parser(result, false) {}
+
+  bool parse_error(std::size_t position, const std::string& /*token*/,
+                   const nlohmann::json::exception& ex) {
+    failed = true;
+    errorPosition = position;
+    errorText = ex.what();
+    return false;
+  }
+
+  bool failed = false;
+  std::size_t errorPosition = 0;
+  std::string errorText;
+};
+
+// "[json.exception.parse_error.101] parse error at line 1, column 7: syntax error ..." keeps
+// only what follows the library's own prefix and position.
+std::string ParseFaultReason(const std::string& what) {
+  std::string s = what;
+  if (const auto close = s.find("] "); s.rfind("[json.exception", 0) == 0 && close != std::string::npos) {
+    s = s.substr(close + 2);
+  }
+  if (s.rfind("parse error", 0) == 0) {
+    if (const auto colon = s.find(": "); colon != std::string::npos) s = s.substr(colon + 2);
+  }
+  return "malformed JSON: " + s;
+}
+
+std::string LineAndColumn(std::string_view text, std::size_t position) {
+  position = std::min(position, text.size());
+  const std::string_view before = text.substr(0, position);
+  const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(position - lineStart);
+}
+
+nlohmann::json ParseJson(std::string_view text, const std::string& file) {
+  nlohmann::json result;
+  PositionedDomParser parser(result);
+  nlohmann::json::sax_parse(text.begin(), text.end(), &parser);
+  if (parser.failed) {
+    throw SceneError(file, LineAndColumn(text, parser.errorPosition), ParseFaultReason(parser.errorText));
+  }
+  return result;
+}
+
+void ReadNodes(const JsonCursor& v, SceneDescription& out) {
+  const std::size_t n = v.ArraySize();
+  out.nodes.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) out.nodes.push_back(ReadNode(v.Element(i)));
+}
+
+void ReadSteps(const JsonCursor& v, SceneDescription& out) {
+  const std::size_t n = v.ArraySize();
+  out.steps.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) out.steps.push_back(ReadStep(v.Element(i)));
+}
+
+constexpr std::array<FieldSpec<SceneDescription>, 2> kSceneFields = {{
+    {"nodes", true, ReadNodes},
+    {"steps", false, ReadSteps},
+}};
+
+// Names are resolved once every node is read, so a parent may come after its child.
+void CheckNamesAndParents(const SceneDescription& scene) {
+  std::map<std::string, std::size_t> byName;
+  for (std::size_t i = 0; i < scene.nodes.size(); ++i) {
+    const auto [it, added] = byName.emplace(scene.nodes[i].name, i);
+    if (!added) {
+      throw SceneError(scene.file, scene.nodes[i].pointer + "/name",
+                       "the node name \"" + scene.nodes[i].name + "\" is already used by " +
+                           scene.nodes[it->second].pointer);
+    }
+  }
+  for (const NodeDescription& node : scene.nodes) {
+    if (node.parent.empty()) continue;
+    if (byName.find(node.parent) == byName.end()) {
+      throw SceneError(scene.file, node.pointer + "/parent", "no node is named \"" + node.parent + "\"");
+    }
+    // Walking up from the node must reach the root within as many steps as there are nodes.
+    std::string at = node.parent;
+    for (std::size_t steps = 0; !at.empty(); ++steps) {
+      if (at == node.name) {
+        throw SceneError(scene.file, node.pointer + "/parent",
+                         "the parent \"" + node.parent + "\" makes the node its own ancestor");
+      }
+      if (steps > scene.nodes.size()) {
+        throw SceneError(scene.file, node.pointer + "/parent",
+                         "the parent \"" + node.parent + "\" leads into a cycle of parents");
+      }
+      at = scene.nodes[byName[at]].parent;
+    }
+  }
+}
+
+}  // namespace
+
+SceneDescription ReadSceneDescription(std::string_view text, const std::string& file) {
+  const nlohmann::json document = ParseJson(text, file);
+  SceneDescription scene;
+  scene.file = file;
+  ReadFields<SceneDescription>(JsonCursor(document, "", file), kSceneFields, scene);
+  CheckNamesAndParents(scene);
+  return scene;
+}
+
+SceneDescription ReadSceneFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw SceneError(path, "", "is a folder, not a file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SceneError(path, "", std::string("cannot be opened: ") + std::strerror(errno));
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw SceneError(path, "", "cannot be read");
+  return ReadSceneDescription(text.str(), path);
+}

@@ -1,0 +1,36 @@
+// What the reload check compares: every node of a scene with what its object holds, taken from
+// the host, so the scene before saving and the scene loaded back can be set side by side.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/classid.h"
+#include "host/geometry.h"
+#include "host/mesh.h"
+#include "host/polyshape.h"
+
+class Interface;
+
+struct NodeSnapshot {
+  std::string name;
+  std::string parent;  // empty under the root
+  Matrix3 nodeTM;
+  Matrix3 objectOffset;
+  DWORD wireColor = 0;
+  bool selected = false;
+  SClass_ID superClass = 0;
+  Class_ID classID;
+  std::optional<Mesh> mesh;        // objects that convert to a triangle mesh
+  std::optional<PolyShape> shape;  // shapes
+};
+
+struct SceneSnapshot {
+  std::vector<NodeSnapshot> nodes;  // depth first, children in order
+};
+
+SceneSnapshot TakeSnapshot(Interface* ip);
+
+// Empty when the two agree; otherwise the first difference, naming the node.
+std::string FirstDifference(const SceneSnapshot& saved, const SceneSnapshot& loaded);

@@ -1,0 +1,7 @@
+// Reader of the steps a scene description asks the host to carry out, in order.
+#pragma once
+
+#include "json_cursor.h"
+#include "scene_description.h"
+
+StepDescription ReadStep(const JsonCursor& value);

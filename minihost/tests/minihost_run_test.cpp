@@ -1,0 +1,179 @@
+// The real program, run as a person runs it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+
+namespace {
+
+const std::string kModule = std::string(" --module ") + Quote(TERRAFOLD_MODULE_PATH);
+
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+  return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
+  ScratchFolder folder;
+  const ProgramRun run = RunMinihost(folder, "run --out out" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto out = folder.path() / "out";
+  EXPECT_NE(run.out.find("scene file: out/default.scn"), std::string::npos) << run.out;
+  std::vector<std::filesystem::path> expected = {"Cairn.obj", "default.scn"};
+  for (int k = 1; k <= 8; ++k) expected.push_back("Contour" + std::to_string(k) + ".obj");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesIn(out), expected);  // nothing temporary left behind
+  for (const auto& name : expected) {
+    if (name.extension() == ".obj") {
+      EXPECT_NE(run.out.find((out.filename() / name).string()), std::string::npos);
+    }
+  }
+
+  // The cairn sits on the hilltop in world coordinates, its faces counted from one.
+  const std::string cairn = ReadText(out / "Cairn.obj");
+  EXPECT_TRUE(HasLine(cairn, "v -4 -4 70")) << cairn;
+  EXPECT_TRUE(HasLine(cairn, "v 0 0 76")) << cairn;
+  EXPECT_TRUE(HasLine(cairn, "f 1 3 2")) << cairn;
+  // A closed ring of 72 points returns to its first point.
+  const std::string ring = ReadText(out / "Contour8.obj");
+  EXPECT_TRUE(HasLine(ring, "v 200 0 0")) << ring.substr(0, 200);
+  EXPECT_NE(ring.find(" 72 1\n"), std::string::npos);
+
+  const ProgramRun load = RunMinihost(folder, "load out/default.scn" + kModule);
+  ASSERT_EQ(load.status, 0) << load.err;
+  EXPECT_NE(load.out.find("9 nodes"), std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("\"Cairn\" under \"Contour1\": mesh, 5 vertices, 6 faces"), std::string::npos)
+      << load.out;
+}
+
+TEST(MinihostRun, WritesATransformedChildInWorldCoordinatesUnderItsSceneName) {
+  ScratchFolder folder;
+  folder.Write("turned.json", R"({"nodes": [
+      {"name": "child node", "parent": "Base",
+       "transform": [[0, 1, 0], [-1, 0, 0], [0, 0, 1], [10, 20, 30]],
+       "mesh": {"vertices": [[1, 0, 0], [0, 2, 0], [0, 0, 3]], "faces": [[0, 1, 2]]}},
+      {"name": "Base", "spline": {"polylines": [{"points": [[0, 0, 0], [1, 0, 0]]}]}}]})");
+  const ProgramRun run = RunMinihost(folder, "run turned.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(FilesIn(folder.path() / "o"),
+            (std::vector<std::filesystem::path>{"Base.obj", "child_node.obj", "turned.scn"}));
+  const std::string child = ReadText(folder.path() / "o" / "child_node.obj");
+  // (1,0,0) turns to (0,1,0), (0,2,0) to (-2,0,0); then the translation.
+  EXPECT_TRUE(HasLine(child, "o child node")) << child;
+  EXPECT_TRUE(HasLine(child, "v 10 21 30")) << child;
+  EXPECT_TRUE(HasLine(child, "v 8 20 30")) << child;
+  EXPECT_TRUE(HasLine(child, "v 10 20 33")) << child;
+  EXPECT_TRUE(HasLine(ReadText(folder.path() / "o" / "Base.obj"), "l 1 2"));
+}
+
+struct BadScene {
+  const char* what;
+  const char* text;  // none: the file is missing
+  const char* place;
+  const char* reason;
+};
+
+constexpr const char* kTri = R"("mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [[0, 1, 2]]})";
+
+std::string WithTri(const std::string& before, const std::string& after = "") {
+  return before + kTri + after;
+}
+
+void PrintTo(const BadScene& c, std::ostream* os) { *os << c.what; }
+
+class MinihostBadScene : public testing::TestWithParam<BadScene> {};
+
+TEST_P(MinihostBadScene, GivesOneMessageWithPlaceAndReasonStatusTwoAndWritesNothing) {
+  const BadScene& c = GetParam();
+  ScratchFolder folder;
+  if (c.text != nullptr) folder.Write("bad.json", c.text);
+  const ProgramRun run = RunMinihost(folder, "run bad.json --out out" + kModule);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.err.rfind("minihost: bad.json: ", 0), 0u) << run.err;
+  EXPECT_NE(run.err.find(std::string(": ") + c.place + ": "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_TRUE(run.out.empty()) << run.out;
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "out"));
+}
+
+const std::string kUnknownField = WithTri(R"({"nodes": [{"name": "a", "colour": [1, 2, 3], )", "}]}");
+const std::string kWrongType = WithTri(R"({"nodes": [{"name": "a", "selected": "yes", )", "}]}");
+const std::string kFaceOutOfRange =
+    R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]],
+                                          "faces": [[0, 1, 2], [0, 1, 3]]}}]})";
+const std::string kNonFinite =
+    R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [1e39, 1, 0]], "faces": []}}]})";
+const std::string kDuplicateName =
+    WithTri(R"({"nodes": [{"name": "a", )", "}, ") + WithTri(R"({"name": "a", )", "}]}");
+const std::string kUnknownParent = WithTri(R"({"nodes": [{"name": "a", "parent": "Nowhere", )", "}]}");
+const std::string kNoObject = R"({"nodes": [{"name": "a"}]})";
+const std::string kTwoObjects =
+    WithTri(R"({"nodes": [{"name": "a", "spline": {"polylines": []}, )", "}]}");
+const std::string kShortTransform =
+    WithTri(R"({"nodes": [{"name": "a", "transform": [[1, 0, 0], [0, 1, 0], [0, 0, 1]], )", "}]}");
+const std::string kWireColour = WithTri(R"({"nodes": [{"name": "a", "wire_color": [0, 0, 256], )", "}]}");
+const std::string kShortPoint =
+    R"({"nodes": [{"name": "a", "spline": {"polylines": [{"points": [[0, 0, 0], [1, 1]]}]}}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MinihostBadScene,
+    testing::Values(
+        BadScene{"MissingFile", nullptr, "bad.json", "cannot be opened: No such file or directory"},
+        BadScene{"MalformedJson", "{\"nodes\": [\n  {\"name\": \"a\",,\n", "line 2, column 16", "malformed JSON"},
+        BadScene{"TopLevelNotAnObject", "[]", "top level", "expected an object, found an array"},
+        BadScene{"NoNodes", "{}", "top level", "missing field \"nodes\""},
+        BadScene{"UnknownField", kUnknownField.c_str(), "/nodes/0/colour", "unknown field \"colour\""},
+        BadScene{"WrongType", kWrongType.c_str(), "/nodes/0/selected", "expected true or false, found a string"},
+        BadScene{"FaceIndexOutOfRange", kFaceOutOfRange.c_str(), "/nodes/0/mesh/faces/1/2",
+                 "vertex index 3 is out of range: the mesh has 3 vertices"},
+        BadScene{"NonFiniteCoordinate", kNonFinite.c_str(), "/nodes/0/mesh/vertices/2/0",
+                 "not finite in single precision"},
+        BadScene{"DuplicateNodeName", kDuplicateName.c_str(), "/nodes/1/name", "already used by /nodes/0"},
+        BadScene{"UnknownParent", kUnknownParent.c_str(), "/nodes/0/parent", "no node is named \"Nowhere\""},
+        BadScene{"NodeWithoutObject", kNoObject.c_str(), "/nodes/0", "the node has no object"},
+        BadScene{"NodeWithTwoObjects", kTwoObjects.c_str(), "/nodes/0/mesh", "already has one"},
+        BadScene{"TransformOfThreeRows", kShortTransform.c_str(), "/nodes/0/transform",
+                 "expected an array of 4 values, found 3"},
+        BadScene{"WireColourOutOfRange", kWireColour.c_str(), "/nodes/0/wire_color/2", "outside 0 to 255"},
+        BadScene{"PointOfTwoCoordinates", kShortPoint.c_str(), "/nodes/0/spline/polylines/0/points/1",
+                 "expected an array of 3 values, found 2"},
+        BadScene{"UnknownStepKind", R"({"nodes": [], "steps": [{"kind": "explode"}]})", "/steps/0/kind",
+                 "unknown step kind \"explode\""}),
+    [](const testing::TestParamInfo<BadScene>& info) { return std::string(info.param.what); });
+
+TEST(MinihostCommandLine, RefusesAWrongCommandLineWithStatusTwo) {
+  ScratchFolder folder;
+  for (const char* args : {"", "frobnicate", "run a.json b.json", "run --out", "run --colour red", "classes"}) {
+    const ProgramRun run = RunMinihost(folder, args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_NE(run.err.find("usage: minihost"), std::string::npos) << args;
+  }
+  EXPECT_TRUE(FilesIn(folder.path()).empty());
+}
+
+TEST(MinihostClasses, NamesAModuleThatCannotBeOpened) {
+  ScratchFolder folder;
+  const ProgramRun run = RunMinihost(folder, "classes nowhere.dlm");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("nowhere.dlm"), std::string::npos) << run.err;
+}
+
+TEST(MinihostLoad, RefusesAFileThatIsNoSceneFile) {
+  ScratchFolder folder;
+  folder.Write("junk.scn", "this is not a scene file");
+  const ProgramRun run = RunMinihost(folder, "load junk.scn" + kModule);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("junk.scn"), std::string::npos) << run.err;
+}
+
+}  // namespace
