@@ -158,7 +158,9 @@ TEST(HostObjects, CutShortOrInflatedSplineDataIsRefusedAndLeavesNoLines) {
     SplineShape back;
     MemoryLoad load(bytes);
     IOResult res = back.Load(&load);
-    if (res != IO_OK) EXPECT_EQ(back.shape.numLines, 0) << "cut at " << cut;
+    if (res != IO_OK) {
+      EXPECT_EQ(back.shape.numLines, 0) << "cut at " << cut;
+    }
   }
 
   // The first line's point count (after the 10-byte header and 4 flag bytes) claims far more.
