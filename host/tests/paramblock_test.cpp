@@ -116,6 +116,7 @@ class ParamBlockTest : public ::testing::Test {
 
   BlockOwner* owner = nullptr;
   IParamBlock2* pb = nullptr;
+  int live = 0;  // maps alive; some outlive a test's body until TearDown
 };
 
 TEST_F(ParamBlockTest, AutoConstructionSetsTheBlockAsTheOwnersReference) {
@@ -201,7 +202,6 @@ TEST_F(ParamBlockTest, NodeEntriesAreReferencesClearedWhenTheNodeIsDeleted) {
 }
 
 TEST_F(ParamBlockTest, OwnersReferenceParametersLiveInTheOwner) {
-  int live = 0;
   CountedMap* map = new CountedMap(&live);
   ASSERT_TRUE(pb->SetValue(kMaps, 0, static_cast<Texmap*>(map), 1));
   EXPECT_EQ(owner->refs[2], map);
@@ -220,7 +220,6 @@ TEST_F(ParamBlockTest, ShrinkingATableReleasesItsDroppedReferences) {
                   .flags = P_VARIABLE_SIZE},
                  {.id = 1, .internalName = "Last", .type = TYPE_TEXMAP}},
   });
-  int live = 0;
   IParamBlock2* block = CreateParameterBlock2(&mapsBlock, nullptr);
   CountedMap* last = new CountedMap(&live);
   ASSERT_TRUE(block->SetValue(1, 0, static_cast<Texmap*>(last)));
@@ -297,7 +296,6 @@ TEST_F(ParamBlockTest, ADamagedChunkIsAnErrorAndNeverReadsPastTheData) {
 
 TEST_F(ParamBlockTest, CloneCopiesValuesAndSharesNodes) {
   INode* node = GetCOREInterface()->CreateObjectNode(nullptr);
-  int live = 0;
   pb->SetValue(kNodes, 0, node, 3);
   pb->SetValue(kSlopes, 0, 30.0f, 5);
   CountedMap* map = new CountedMap(&live);
