@@ -261,7 +261,7 @@ IOResult Mesh::Load(ILoad* iload) {
     }
     ok = ok && in.Done() && iload->CloseChunk() == IO_OK;
   }
-  if (ok && res == IO_END) ok = Validate(seen.vsel, seen.fsel, seen.esel);
+  ok = ok && res == IO_END && Validate(seen.vsel, seen.fsel, seen.esel);
   if (!ok) {
     FreeAll();
     return IO_ERROR;
