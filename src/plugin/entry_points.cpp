@@ -1,0 +1,41 @@
+// What the host calls when it loads the library and asks what it offers.
+#include <windows.h>
+
+#include "host/classdesc.h"
+#include "plugin/class_registration.h"
+#include "plugin/plugin.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr ULONG kLibVersion = 0x2EE02100;  // release 12000, API 33, SDK revision 0
+constexpr int kClassCount = 3;
+
+}  // namespace
+
+extern "C" {
+
+__declspec(dllexport) BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+  if (reason != DLL_PROCESS_ATTACH) return TRUE;
+  SetModuleInstance(module);
+  DisableThreadLibraryCalls(module);
+  RegisterWindowClasses();
+  return TRUE;
+}
+
+__declspec(dllexport) const TCHAR* LibDescription() { return GetString(IDS_LIBDESCRIPTION); }
+
+__declspec(dllexport) int LibNumberClasses() { return kClassCount; }
+
+__declspec(dllexport) ClassDesc* LibClassDesc(int i) {
+  switch (i) {
+    case 0: return GetTerrafoldDesc();
+    case 1: return GetLandObjectDesc();
+    case 2: return GetGradientEdgeDesc();
+    default: return nullptr;
+  }
+}
+
+__declspec(dllexport) ULONG LibVersion() { return kLibVersion; }
+
+}  // extern "C"

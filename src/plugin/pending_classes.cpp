@@ -1,0 +1,6 @@
+// Classes whose code has not joined the library yet.
+#include "plugin/class_registration.h"
+
+ClassDesc2* GetTerrafoldDesc() { return nullptr; }
+ClassDesc2* GetGradientEdgeDesc() { return nullptr; }
+void RegisterWindowClasses() {}
