@@ -161,6 +161,17 @@ TEST(MinihostCommandLine, RefusesAWrongCommandLineWithStatusTwo) {
   EXPECT_TRUE(FilesIn(folder.path()).empty());
 }
 
+TEST(MinihostClasses, ListsThePluginClassesAndTheIndicesWithoutADescriptor) {
+  ScratchFolder folder;
+  const ProgramRun run = RunMinihost(folder, std::string("classes ") + Quote(TERRAFOLD_MODULE_PATH));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"Ridgeweave\"  category \"Ridgeweave\"  super class 0x10 (geometric object)  "
+                         "class ID (0x14EC440D, 0x700C139B)"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("no descriptor at indices 0, 2"), std::string::npos) << run.out;
+}
+
 TEST(MinihostClasses, NamesAModuleThatCannotBeOpened) {
   ScratchFolder folder;
   const ProgramRun run = RunMinihost(folder, "classes nowhere.dlm");
