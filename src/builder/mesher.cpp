@@ -237,7 +237,8 @@ bool GrowFrontVertex(SurfaceBuilder& builder, int32_t v)
         const float wx = -ct * stepA.x + st * r.x;
         const float wy = -ct * stepA.y + st * r.y;
         const float len = PlanLength(wx, wy);
-        entries[k] = AddFrontVertex(builder, Offset(p, Apply2x2(f, Point2(wx / len, wy / len)), 1.0f));
+        entries[k] =
+            AddFrontVertex(builder, Offset(p, Apply2x2(f, Point2(wx / len, wy / len)), 1.0f));
         if (entries[k] < 0) return false;
     }
     for (int k = 0; k < steps; ++k)

@@ -140,9 +140,11 @@ Matrix2x2 ComputeCellMetric(const SurfaceBuilder& builder, int x, int y)
     const float cc = c * c;
 
     const float gy = ((h(x - 1, y + 1) + h(x, y + 1) + h(x + 1, y + 1)) -
-                      (h(x - 1, y - 1) + h(x, y - 1) + h(x + 1, y - 1))) / c / 6.0f;
+                      (h(x - 1, y - 1) + h(x, y - 1) + h(x + 1, y - 1))) /
+                     c / 6.0f;
     const float gx = ((h(x + 1, y - 1) + h(x + 1, y) + h(x + 1, y + 1)) -
-                      (h(x - 1, y - 1) + h(x - 1, y) + h(x - 1, y + 1))) / c / 6.0f;
+                      (h(x - 1, y - 1) + h(x - 1, y) + h(x - 1, y + 1))) /
+                     c / 6.0f;
     const float s = std::sqrt(1.0f / (gx * gx + gy * gy + 1.0f));
 
     const float sideColumns = h(x - 1, y - 1) + h(x - 1, y) + h(x - 1, y + 1) + h(x + 1, y - 1) +

@@ -58,8 +58,8 @@ class SurfaceBuilder {
     Point2 centre;  // where the mesher starts
     int n = 0;      // grid points per side
     float extent = 0.0f;
-    float* heights = nullptr;   // n x n, index y x n + x
-    int* materialIds = nullptr; // n x n, 1-based
+    float* heights = nullptr;    // n x n, index y x n + x
+    int* materialIds = nullptr;  // n x n, 1-based
     int defaultId = 1;
     CellMetric* sizingField = nullptr;  // n x n
     MeshFront front;

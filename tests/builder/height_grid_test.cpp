@@ -82,10 +82,10 @@ TEST_P(HeightGridRelax, MovesOnlyTheCornersOfTheCellByTheirShareOfTheError)
 
 INSTANTIATE_TEST_SUITE_P(
     Points, HeightGridRelax,
-    ::testing::Values(
-        RelaxCase{"OnGridPoint", Point3(11.0f, 21.0f, 8.0f), {{4, 1.0f}}},
-        RelaxCase{"AtCellCentre", Point3(11.5f, 20.5f, 8.0f),
-                  {{1, 0.25f}, {2, 0.25f}, {4, 0.25f}, {5, 0.25f}}}),
+    ::testing::Values(RelaxCase{"OnGridPoint", Point3(11.0f, 21.0f, 8.0f), {{4, 1.0f}}},
+                      RelaxCase{"AtCellCentre",
+                                Point3(11.5f, 20.5f, 8.0f),
+                                {{1, 0.25f}, {2, 0.25f}, {4, 0.25f}, {5, 0.25f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeightGridRelaxStride, UsesEveryStrideThPointOnly)
@@ -126,7 +126,8 @@ TEST(HeightGridSmooth, SpreadsASpikeAndKeepsTheTotal)
     for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) EXPECT_EQ(at(dx, dy), 8.0f);
     for (auto [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) EXPECT_EQ(at(dx, dy), 4.0f);
     for (auto [dx, dy] : {std::pair{2, 0}, {-2, 0}, {0, 2}, {0, -2}}) EXPECT_EQ(at(dx, dy), -2.0f);
-    for (auto [dx, dy] : {std::pair{2, 2}, {-2, 2}, {2, -2}, {-2, -2}}) EXPECT_EQ(at(dx, dy), -1.0f);
+    for (auto [dx, dy] : {std::pair{2, 2}, {-2, 2}, {2, -2}, {-2, -2}})
+        EXPECT_EQ(at(dx, dy), -1.0f);
     double total = 0.0;
     for (float v : h) total += v;
     EXPECT_NEAR(total, 64.0, 1e-4);
@@ -219,11 +220,12 @@ TEST_P(GridIndexClamp, TruncatesInsideAndClampsOutsideBeforeConverting)
     EXPECT_EQ(ClampedGridIndex(GetParam().g, 7), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, GridIndexClamp,
-    ::testing::Values(IndexCase{0.0f, 0}, IndexCase{3.99f, 3}, IndexCase{-0.5f, 0},
-                      IndexCase{-1e30f, 0}, IndexCase{7.0f, 7}, IndexCase{7.5f, 7},
-                      IndexCase{1e30f, 7}, IndexCase{std::numeric_limits<float>::infinity(), 7},
-                      IndexCase{std::numeric_limits<float>::quiet_NaN(), 0}));
+INSTANTIATE_TEST_SUITE_P(Values, GridIndexClamp,
+                         ::testing::Values(IndexCase{0.0f, 0}, IndexCase{3.99f, 3},
+                                           IndexCase{-0.5f, 0}, IndexCase{-1e30f, 0},
+                                           IndexCase{7.0f, 7}, IndexCase{7.5f, 7},
+                                           IndexCase{1e30f, 7},
+                                           IndexCase{std::numeric_limits<float>::infinity(), 7},
+                                           IndexCase{std::numeric_limits<float>::quiet_NaN(), 0}));
 
 }  // namespace

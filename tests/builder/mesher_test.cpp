@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -150,7 +151,8 @@ TEST_F(FrontFixture, UniformFieldGrowsTheRegularLatticeOverTheSquare)
             ++directed[{v[e], v[(e + 1) % 3]}];
         }
     }
-    for (const auto& [edge, count] : directed) EXPECT_EQ(count, 1) << edge.first << "-" << edge.second;
+    for (const auto& [edge, count] : directed)
+        EXPECT_EQ(count, 1) << edge.first << "-" << edge.second;
 
     // Every point of the square, one step in from its edges, lies in some triangle.
     int uncovered = 0;
@@ -159,7 +161,8 @@ TEST_F(FrontFixture, UniformFieldGrowsTheRegularLatticeOverTheSquare)
             bool inside = false;
             for (int32_t i = 0; i < b.front.triangleCount && !inside; ++i) {
                 const FrontTriangle& t = b.front.triangles[i];
-                const Point2 p[3] = {b.front.vertices[t.i0].position, b.front.vertices[t.i1].position,
+                const Point2 p[3] = {b.front.vertices[t.i0].position,
+                                     b.front.vertices[t.i1].position,
                                      b.front.vertices[t.i2].position};
                 bool all = true;
                 for (int e = 0; e < 3; ++e) {
@@ -224,16 +227,15 @@ TEST_P(SectorTable, FillsTheSectorInSixtyDegreeSteps)
     EXPECT_FALSE(FindOpenGap(b, v, a, bb)) << "the fan of v is closed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Angles, SectorTable,
-    ::testing::Values(SectorCase{"NarrowMerges", 20.0f, 0, -1},
-                      SectorCase{"OneTriangle", 45.0f, 0, 1},
-                      SectorCase{"OneVertex", 100.0f, 1, 2},
-                      SectorCase{"TwoVertices", 160.0f, 2, 3},
-                      SectorCase{"ThreeVertices", 220.0f, 3, 4},
-                      SectorCase{"FourVertices", 280.0f, 4, 5},
-                      SectorCase{"OverlapMerges", 310.0f, 0, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Angles, SectorTable,
+                         ::testing::Values(SectorCase{"NarrowMerges", 20.0f, 0, -1},
+                                           SectorCase{"OneTriangle", 45.0f, 0, 1},
+                                           SectorCase{"OneVertex", 100.0f, 1, 2},
+                                           SectorCase{"TwoVertices", 160.0f, 2, 3},
+                                           SectorCase{"ThreeVertices", 220.0f, 3, 4},
+                                           SectorCase{"FourVertices", 280.0f, 4, 5},
+                                           SectorCase{"OverlapMerges", 310.0f, 0, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrontFixture, FarNeighboursArePulledInAndNearOnesStay)
 {
@@ -289,7 +291,8 @@ TEST_F(FrontFixture, NearestOpenVertexGoesFirstWithTheLowerIndexOnTies)
     std::vector<int> order;
     while (AdvanceMeshFront(b)) {
         for (int i = 0; i < b.front.vertexCount; ++i)
-            if (!b.front.vertices[i].open && std::find(order.begin(), order.end(), i) == order.end())
+            if (!b.front.vertices[i].open &&
+                std::find(order.begin(), order.end(), i) == order.end())
                 order.push_back(i);
     }
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 0}));
@@ -373,8 +376,8 @@ TEST_P(VoteTable, TakesTheIdThatTwoEdgeNeighboursShare)
 {
     const VoteCase& c = GetParam();
     EmptyFront(Point2(0.0f, 0.0f));
-    for (Point2 p : {Point2(0, 0), Point2(1, 0), Point2(0, 1), Point2(1, -1), Point2(1, 1),
-                     Point2(-1, 0)})
+    for (Point2 p :
+         {Point2(0, 0), Point2(1, 0), Point2(0, 1), Point2(1, -1), Point2(1, 1), Point2(-1, 0)})
         AddFrontVertex(b, p);
     AddFrontTriangle(b, 0, 1, 2, 9);
     if (c.across01) AddFrontTriangle(b, 1, 0, 3, c.across01);
@@ -406,5 +409,84 @@ TEST_F(FrontFixture, VotesSeeIdsChangedEarlierInTheSamePass)
     EXPECT_EQ(b.front.triangles[0].id, 6);
     EXPECT_EQ(b.front.triangles[1].id, 6);
 }
+
+}  // namespace
+
+namespace {
+
+bool Covered(const SurfaceBuilder& b, float x, float y)
+{
+    for (int32_t i = 0; i < b.front.triangleCount; ++i) {
+        const FrontTriangle& t = b.front.triangles[i];
+        const Point2 p[3] = {b.front.vertices[t.i0].position, b.front.vertices[t.i1].position,
+                             b.front.vertices[t.i2].position};
+        bool inside = true;
+        for (int e = 0; e < 3 && inside; ++e) {
+            const Point2 d = p[(e + 1) % 3] - p[e];
+            inside = d.x * (y - p[e].y) - d.y * (x - p[e].x) >= -1e-4f;
+        }
+        if (inside) return true;
+    }
+    return false;
+}
+
+struct FieldCase {
+    const char* name;
+    int n;
+    std::function<float(int, int)> height;
+};
+
+class MesherOverField : public ::testing::TestWithParam<FieldCase> {};
+
+// The sizing field of a real grid: the growth completes with a manifold of counter-clockwise
+// triangles over the square whose edges are about one lattice step of the field long.
+TEST_P(MesherOverField, GrowsAConsistentManifoldThatCoversTheSquareAtTheFieldsSteps)
+{
+    const FieldCase& c = GetParam();
+    SurfaceBuilder b;
+    SetHeightGrid(b, c.n, 1.0f, Point2(-7.0f, 3.0f), c.height);
+    SetUniformField(b, 1.0f, 1);
+    ASSERT_TRUE(BuildDistortionField(b));
+    ASSERT_TRUE(InitMeshFront(b));
+    while (AdvanceMeshFront(b)) {
+    }
+    EXPECT_EQ(b.front.radius, 1e30f) << "every vertex was grown";
+    std::map<std::pair<int, int>, int> directed;
+    for (int32_t i = 0; i < b.front.triangleCount; ++i) {
+        const FrontTriangle& t = b.front.triangles[i];
+        EXPECT_GT(SignedArea(b, t), 0.0f) << "triangle " << i;
+        const int32_t v[3] = {t.i0, t.i1, t.i2};
+        for (int e = 0; e < 3; ++e) {
+            EXPECT_EQ(++directed[std::make_pair(v[e], v[(e + 1) % 3])], 1);
+            const Point2 p = b.front.vertices[v[e]].position;
+            const Point2 q = b.front.vertices[v[(e + 1) % 3]].position;
+            CellMetric f;
+            int id = 0;
+            MetricAt(b, (p + q) * 0.5f, f, id);
+            const Point2 step = Apply2x2(Inverse2x2(f), q - p);
+            const float lattice = std::sqrt(step.x * step.x + step.y * step.y);
+            EXPECT_GT(lattice, 0.5f);
+            EXPECT_LT(lattice, 2.0f);
+        }
+    }
+    const float w = float(c.n) * b.cell;
+    const float margin = w * 0.1f;
+    for (float y = margin; y <= w - margin; y += w / 41.0f)
+        for (float x = margin; x <= w - margin; x += w / 41.0f)
+            EXPECT_TRUE(Covered(b, b.origin.x + x, b.origin.y + y)) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, MesherOverField,
+    ::testing::Values(
+        FieldCase{"Flat", 33, [](int, int) { return 0.0f; }},
+        FieldCase{
+            "Bowl", 65,
+            [](int x, int y) { return 0.02f * float((x - 32) * (x - 32) + (y - 32) * (y - 32)); }},
+        FieldCase{"Waves", 65,
+                  [](int x, int y) { return 5.0f * std::sin(0.2f * x) * std::cos(0.15f * y); }},
+        FieldCase{"LongWaves", 129,
+                  [](int x, int y) { return 10.0f * std::sin(0.1f * x) * std::cos(0.15f * y); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

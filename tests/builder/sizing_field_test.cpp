@@ -59,12 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrincipalStretchTable,
     ::testing::Values(
         StretchCase{"Zero", {Point2(0, 0), Point2(0, 0)}, 10.0f, {Point2(0, 0), Point2(0, 0)}},
-        StretchCase{"AxisAligned", {Point2(4, 0), Point2(0, 1)}, 10.0f,
-                    {Point2(0, 1), Point2(2, 0)}},
+        StretchCase{
+            "AxisAligned", {Point2(4, 0), Point2(0, 1)}, 10.0f, {Point2(0, 1), Point2(2, 0)}},
         StretchCase{"Capped", {Point2(4, 0), Point2(0, 1)}, 1.5f, {Point2(0, 1), Point2(1.5f, 0)}},
-        StretchCase{"Diagonal", {Point2(5, 4), Point2(4, 5)}, 10.0f,
+        StretchCase{"Diagonal",
+                    {Point2(5, 4), Point2(4, 5)},
+                    10.0f,
                     {Point2(-kR, kR), Point2(3 * kR, 3 * kR)}},
-        StretchCase{"NegativeEigenvalue", {Point2(-4, 0), Point2(0, 1)}, 10.0f,
+        StretchCase{"NegativeEigenvalue",
+                    {Point2(-4, 0), Point2(0, 1)},
+                    10.0f,
                     {Point2(0, -1), Point2(-2, 0)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -79,9 +83,8 @@ TEST(CellMetric, PlaneHasNoMetricAndParaboloidIsIsotropic)
     // h = (x^2 + y^2) / 2 about the centre, cell 1: curvature 1, so every unit plan vector
     // measures sqrt(1 / 4) and a unit step is 2 long.
     SurfaceBuilder bowl;
-    SetHeightGrid(bowl, 5, 1.0f, Point2(0, 0), [](int x, int y) {
-        return 0.5f * float((x - 2) * (x - 2) + (y - 2) * (y - 2));
-    });
+    SetHeightGrid(bowl, 5, 1.0f, Point2(0, 0),
+                  [](int x, int y) { return 0.5f * float((x - 2) * (x - 2) + (y - 2) * (y - 2)); });
     const Matrix2x2 w = ComputeCellMetric(bowl, 2, 2);
     for (float angle : {0.0f, 0.3f, 1.1f, 2.0f, 2.9f})
         EXPECT_NEAR(PlanLen(Apply2x2(w, Point2(std::cos(angle), std::sin(angle)))), 0.5f, 1e-6f);
@@ -90,7 +93,8 @@ TEST(CellMetric, PlaneHasNoMetricAndParaboloidIsIsotropic)
 TEST(CellMetric, StretchIsCappedAtOneOverTheCell)
 {
     SurfaceBuilder sharp;
-    SetHeightGrid(sharp, 3, 0.5f, Point2(0, 0), [](int x, int y) { return x == 1 && y == 1 ? -50.0f : 0.0f; });
+    SetHeightGrid(sharp, 3, 0.5f, Point2(0, 0),
+                  [](int x, int y) { return x == 1 && y == 1 ? -50.0f : 0.0f; });
     const Matrix2x2 w = ComputeCellMetric(sharp, 1, 1);
     for (float angle : {0.0f, 0.7f, 1.6f})
         EXPECT_LE(PlanLen(Apply2x2(w, Point2(std::cos(angle), std::sin(angle)))), 2.0f + 1e-6f);
@@ -123,11 +127,13 @@ TEST(LimitSlopeUp, MatchesTheChamferDistanceOracleOnRandomGrids)
         for (int round = 0; round < 5; ++round) {
             std::vector<float> v(n * n);
             for (float& x : v) x = value(rng);
-            if (round == 4) std::fill(v.begin() + 1, v.end(), std::numeric_limits<float>::infinity());
+            if (round == 4)
+                std::fill(v.begin() + 1, v.end(), std::numeric_limits<float>::infinity());
             const std::vector<float> expected = SlopeOracle(v, n, 0.7f);
             LimitSlopeUp(v.data(), n, 0.7f);
             for (int i = 0; i < n * n; ++i)
-                EXPECT_NEAR(v[i], expected[i], 1e-4f) << "n " << n << " round " << round << " node " << i;
+                EXPECT_NEAR(v[i], expected[i], 1e-4f)
+                    << "n " << n << " round " << round << " node " << i;
         }
     }
 }
@@ -171,7 +177,8 @@ TEST_F(DistortionField, TroughAlongYLimitsOnlyTheStepsAcrossIt)
 {
     // h = (x - 8)^2 / 2, cell 1: at the trough's floor a step across it is 2 long, while steps
     // along it grow with the distance from the border only (1.7 + 0.3 per cell).
-    SetHeightGrid(b, 17, 1.0f, Point2(0, 0), [](int x, int) { return 0.5f * float((x - 8) * (x - 8)); });
+    SetHeightGrid(b, 17, 1.0f, Point2(0, 0),
+                  [](int x, int) { return 0.5f * float((x - 8) * (x - 8)); });
     ASSERT_TRUE(BuildDistortionField(b));
     const CellMetric& f = b.sizingField[GridIndex(8, 8, 17)];
     EXPECT_NEAR(f.c0.x, 2.0f, 1e-4f);
@@ -243,10 +250,10 @@ TEST(MetricAtLookup, TakesTheNodeAtOrBelowLeftClampedToTheGrid)
         Point2 p;
         int node;
     };
-    for (const Case& c : {Case{Point2(12, 22), 5}, Case{Point2(13.9f, 25.9f), 9},
-                          Case{Point2(5, 24), 8}, Case{Point2(14, 0), 2}, Case{Point2(40, 23), 7},
-                          Case{Point2(40, 99), 15}, Case{Point2(-1e30f, 1e30f), 12},
-                          Case{Point2(nan, nan), 0}}) {
+    for (const Case& c :
+         {Case{Point2(12, 22), 5}, Case{Point2(13.9f, 25.9f), 9}, Case{Point2(5, 24), 8},
+          Case{Point2(14, 0), 2}, Case{Point2(40, 23), 7}, Case{Point2(40, 99), 15},
+          Case{Point2(-1e30f, 1e30f), 12}, Case{Point2(nan, nan), 0}}) {
         CellMetric f;
         int id = 0;
         MetricAt(b, c.p, f, id);

@@ -17,7 +17,9 @@ void SetHeightGrid(SurfaceBuilder& builder, int n, float cell, Point2 origin,
 
 void SetUniformField(SurfaceBuilder& builder, float step, int id)
 {
-    if (!builder.heights) SetHeightGrid(builder, builder.n, builder.cell, builder.origin, [](int, int) { return 0.0f; });
+    if (!builder.heights)
+        SetHeightGrid(builder, builder.n, builder.cell, builder.origin,
+                      [](int, int) { return 0.0f; });
     const int64_t count = int64_t(builder.n) * builder.n;
     FreeBuilderArray(builder.sizingField);
     FreeBuilderArray(builder.materialIds);
