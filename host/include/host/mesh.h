@@ -14,7 +14,8 @@
 //   face normals of the faces that use that vertex and share a smoothing group with the face;
 //   a face with no smoothing group uses its own normal. getNormal(v) is the normal v has at its
 //   first corner (faces in order). A vertex no face gives a normal is the zero vector. Normals
-//   are rebuilt when read after an invalidation.
+//   are rebuilt when read after an invalidation, so several threads may read them at once
+//   only after buildNormals.
 // - Edge selection (edgeSel): bit 3f + e for side e of face f, from corner e to corner e+1.
 // - Save and Load: see mesh.cpp for the chunk layout. Load checks every count against the bytes
 //   its chunk holds before allocating, and every index against its count; on any failure the
@@ -28,6 +29,11 @@
 #include "host/bitarray.h"
 #include "host/chunkio.h"
 #include "host/geometry.h"
+
+class GraphicsWindow;
+class HitRegion;
+class InterfaceServer;
+class Material;
 
 typedef unsigned short MtlID;
 typedef Point3 UVVert;
@@ -228,6 +234,14 @@ class Mesh {
 
   IOResult Save(ISave* isave);
   IOResult Load(ILoad* iload);
+
+  // --- viewport drawing (host/src/viewport_mesh.cpp)
+  // The visible edges of every face as segments in gw's line colour.
+  void render(GraphicsWindow* gw, Material* ma, RECT* rp, int compFlags, int numMat = 1,
+              InterfaceServer* i = nullptr);
+  // Non-zero when hr reaches a face's projected triangle or a visible edge.
+  BOOL select(GraphicsWindow* gw, Material* ma, HitRegion* hr, int abortOnHit = FALSE,
+              int numMat = 1);
 
   // Same vertices, faces, maps and selections (caches aside).
   bool operator==(const Mesh& o) const;
