@@ -7,6 +7,9 @@
 
 #include "host/geometry.h"
 
+class GraphicsWindow;
+class Material;
+
 constexpr DWORD POLYLINE_CLOSED = 1u << 0;
 
 class PolyPt {
@@ -71,6 +74,10 @@ class PolyShape {
   PolyLine& operator[](int i) { return lines[i]; }
   const PolyLine& operator[](int i) const { return lines[i]; }
   Box3 GetBoundingBox(const Matrix3* tm = nullptr) const;
+
+  // --- viewport drawing (host/src/viewport_mesh.cpp)
+  // Each line as segments in gw's line colour, the closed ones closed.
+  void Render(GraphicsWindow* gw, Material* ma, RECT* rp, int compFlags, int numMat);
 
   bool operator==(const PolyShape& o) const = default;
 };

@@ -1,0 +1,64 @@
+// Drawing a whole scene into a viewport, as the host's viewport redraw does.
+#include "host/interface.h"
+#include "host/node.h"
+#include "host/object.h"
+#include "host/viewport.h"
+
+namespace {
+
+template <typename Visit>
+void ForEachNodeBelow(INode* node, Visit&& visit) {
+  for (int i = 0; i < node->NumberOfChildren(); ++i) {
+    INode* child = node->GetChildNode(i);
+    visit(child);
+    ForEachNodeBelow(child, visit);
+  }
+}
+
+Point3 WireColor(INode* node) {
+  if (node->Selected()) return GetUIColor(0);
+  DWORD c = node->GetWireColor();
+  return Point3(static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
+                static_cast<float>((c >> 16) & 0xFF) / 255.0f);
+}
+
+// The host's own objects have no Display of their own: their wires are drawn here.
+void DrawHostWires(TimeValue t, INode* node, Object* obj, GraphicsWindow* gw) {
+  auto* shape = dynamic_cast<SplineShape*>(obj);
+  auto* tri = dynamic_cast<TriObject*>(obj);
+  if (shape == nullptr && tri == nullptr) return;
+  gw->setTransform(node->GetObjectTM(t));
+  gw->setColor(LINE_COLOR, WireColor(node));
+  if (shape != nullptr) shape->shape.Render(gw, node->Mtls(), nullptr, COMP_ALL, node->NumMtls());
+  else tri->mesh.render(gw, node->Mtls(), nullptr, COMP_ALL, node->NumMtls());
+}
+
+}  // namespace
+
+Box3 SceneWorldBox(Interface& ip, TimeValue t, ViewExp& vpt) {
+  Box3 all;
+  ForEachNodeBelow(ip.GetRootNode(), [&](INode* node) {
+    Object* obj = node->EvalWorldState(t).obj;
+    if (obj == nullptr) return;
+    Box3 box;
+    obj->GetWorldBoundBox(t, node, &vpt, box);
+    if (!box.IsEmpty()) all += box;
+  });
+  return all;
+}
+
+void DrawScene(Interface& ip, ViewExp& vpt, int flags) {
+  TimeValue t = ip.GetTime();
+  ForEachNodeBelow(ip.GetRootNode(), [&](INode* node) {
+    Object* obj = node->EvalWorldState(t).obj;
+    if (obj == nullptr) return;
+    obj->Display(t, node, &vpt, flags);
+    DrawHostWires(t, node, obj, vpt.getGW());
+  });
+}
+
+void FrameAndDrawScene(Interface& ip, ViewExp& vpt, double margin, Rgb background) {
+  vpt.FrameBox(SceneWorldBox(ip, ip.GetTime(), vpt), margin);
+  vpt.Clear(background);
+  DrawScene(ip, vpt, 0);
+}
