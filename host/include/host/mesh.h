@@ -35,11 +35,6 @@ class HitRegion;
 class InterfaceServer;
 class Material;
 
-class GraphicsWindow;
-class HitRegion;
-class InterfaceServer;
-class Material;
-
 typedef unsigned short MtlID;
 typedef Point3 UVVert;
 typedef Point3 VertColor;
@@ -235,14 +230,6 @@ class Mesh {
   void Init() { FreeAll(); }
 
   // Bit 3f + side of edges set for every face side that no other face shares.
-  // --- viewport drawing (host/src/viewport_mesh.cpp)
-  // The visible edges of every face as segments in gw's line colour.
-  void render(GraphicsWindow* gw, Material* ma, RECT* rp, int compFlags, int numMat = 1,
-              InterfaceServer* i = nullptr);
-  // Non-zero when hr reaches a face's projected triangle or a visible edge.
-  BOOL select(GraphicsWindow* gw, Material* ma, HitRegion* hr, int abortOnHit = FALSE,
-              int numMat = 1);
-
   void FindOpenEdges(BitArray& edges) const;
 
   IOResult Save(ISave* isave);
