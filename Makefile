@@ -13,9 +13,6 @@ FUZZ_RUNS ?= 300000
 setup:
 	scripts/setup
 
-build/%/build.ninja: | setup
-	cmake --preset $* -DTERRAFOLD_WERROR=$(WERROR) >/dev/null
-
 configure-%: setup
 	cmake --preset $* -DTERRAFOLD_WERROR=$(WERROR) >/dev/null
 
@@ -23,7 +20,7 @@ build-%: configure-%
 	cmake --build build/$* -j $(JOBS)
 
 demo: build-release
-	build/release/minihost run --out $(DEMO_OUT)
+	build/release/bin/minihost run --out $(DEMO_OUT)
 
 test: test-release test-asan test-tsan test-fuzz demo-check
 	@echo "make test: every stage passed"
@@ -44,8 +41,8 @@ test-fuzz: build-fuzz
 
 demo-check: build-release
 	rm -rf build/demo-check
-	build/release/minihost run --out build/demo-check >/dev/null
-	scripts/check-demo build/release/minihost build/demo-check
+	build/release/bin/minihost run --out build/demo-check >/dev/null
+	scripts/check-demo build/release/bin/minihost build/demo-check
 
 bench: build-release
 	scripts/run-bench build/release
