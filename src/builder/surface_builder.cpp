@@ -108,7 +108,7 @@ bool SurfaceBuilder::BuildSurface(IParamBlock2* pblock)
     if (!InitHeightGrid(*this)) return Abandon();
     if (!FitHeightGrid(it)) return Abandon();
     if (!FillMaterialIds(pblock)) return Abandon();
-    StampPlatforms(pblock);
+    if (!StampPlatforms(pblock)) return Abandon();
     if (!SmoothFinal()) return Abandon();
     if (!BuildDistortionField(*this)) return Abandon();
     valid = true;
@@ -155,11 +155,13 @@ bool SurfaceBuilder::FillMaterialIds(IParamBlock2* pblock)
     return true;
 }
 
-void SurfaceBuilder::StampPlatforms(IParamBlock2* pblock)
+bool SurfaceBuilder::StampPlatforms(IParamBlock2* pblock)
 {
     PlatformStamper stamper(origin, cell, n, defaultId);
+    if (!stamper.Allocated()) return false;
     for (int slot = 0; slot < kLandListSlots; ++slot) StampPlatform(stamper, pblock, slot);
     ApplyPlatformBounds(stamper, heights, materialIds);
+    return true;
 }
 
 bool SurfaceBuilder::SmoothFinal()

@@ -67,7 +67,7 @@ class SurfaceBuilder {
  private:
     bool FitHeightGrid(int it);
     bool FillMaterialIds(IParamBlock2* pblock);
-    void StampPlatforms(IParamBlock2* pblock);
+    bool StampPlatforms(IParamBlock2* pblock);
     bool SmoothFinal();
     bool GrowMesh();
     bool Abandon();
