@@ -111,3 +111,20 @@ IOResult MemoryLoad::Read(void* buf, ULONG nbytes, ULONG* nread) {
   if (nread) *nread = static_cast<ULONG>(n);
   return n == nbytes ? IO_OK : IO_ERROR;
 }
+
+// --- Look-ahead and post-load steps -----------------------------------------------------------
+
+USHORT MemoryLoad::PeekNextChunkID() {
+  if (Limit() - pos_ < CHUNK_HEADER_SIZE) return 0;
+  return static_cast<USHORT>(GetLE(bytes_.data() + pos_, 2));
+}
+
+void ILoad::RegisterPostLoadCallback(PostLoadCallback* cb) {
+  if (cb != nullptr) postLoad_.push_back(cb);
+}
+
+void ILoad::RunPostLoadCallbacks() {
+  // A callback may register another; that one runs too.
+  for (std::size_t i = 0; i < postLoad_.size(); ++i) postLoad_[i]->proc(this);
+  postLoad_.clear();
+}

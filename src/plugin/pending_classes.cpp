@@ -2,5 +2,4 @@
 #include "plugin/class_registration.h"
 
 ClassDesc2* GetTerrafoldDesc() { return nullptr; }
-ClassDesc2* GetGradientEdgeDesc() { return nullptr; }
 void RegisterWindowClasses() {}

@@ -18,6 +18,8 @@
 #include <vector>
 
 
+class ILoad;
+
 enum IOResult {
   IO_OK = 0,
   IO_END = 1,
@@ -39,6 +41,13 @@ class ISave {
   IOResult WriteCString(const char* str);
 };
 
+// A step run after a whole file is loaded (ILoad::RegisterPostLoadCallback).
+class PostLoadCallback {
+ public:
+  virtual ~PostLoadCallback() = default;
+  virtual void proc(ILoad* iload) = 0;
+};
+
 class ILoad {
  public:
   virtual ~ILoad() = default;
@@ -57,8 +66,23 @@ class ILoad {
   // byte). *buf points into the loader's storage until the next call.
   IOResult ReadCStringChunk(char** buf);
 
+  // ---- Look-ahead and post-load steps ----
+  // The ID of the next chunk inside the current one (or at top level), without entering it;
+  // 0 when no whole chunk header follows.
+  virtual USHORT PeekNextChunkID() = 0;
+  // Steps an object asks for while it loads, run by whoever loads the file once every object
+  // of it is restored (references included). The loader does not own them: a callback that
+  // must free itself does so in its proc.
+  void RegisterPostLoadCallback(PostLoadCallback* cb);
+  // Runs the registered callbacks in registration order, each once, then forgets them.
+  void RunPostLoadCallbacks();
+  // Forgets them without running them (a load that was given up).
+  void DropPostLoadCallbacks() { postLoad_.clear(); }
+  int NumPostLoadCallbacks() const { return static_cast<int>(postLoad_.size()); }
+
  private:
   std::string cstring_;
+  std::vector<PostLoadCallback*> postLoad_;
 };
 
 // Builds a byte stream in memory.
@@ -109,6 +133,7 @@ class MemoryLoad : public ILoad {
   std::uint64_t BytesLeftInChunk() override;
   IOResult CloseChunk() override;
   IOResult Read(void* buf, ULONG nbytes, ULONG* nread) override;
+  USHORT PeekNextChunkID() override;
 
  private:
   struct Open {

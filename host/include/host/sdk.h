@@ -19,3 +19,4 @@
 #include "host/interface.h"
 #include "host/paramblock.h"
 #include "host/classdesc.h"
+#include "host/shading.h"
