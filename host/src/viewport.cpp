@@ -21,28 +21,35 @@ bool Finite(const Point3& p) {
 
 bool Finite(const Point2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// Cuts a-b to the box [x0, x1] x [y0, y1]; false when nothing is left.
+int Outcode(double x, double y, double x0, double y0, double x1, double y1) {
+  return (x < x0 ? 1 : 0) | (x > x1 ? 2 : 0) | (y < y0 ? 4 : 0) | (y > y1 ? 8 : 0);
+}
+
+// Cuts a-b to the box [x0, x1] x [y0, y1]; false when nothing is left. An end outside is moved
+// onto the border it crosses, so far-away ends keep the border coordinate exactly.
 bool ClipToBox(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1,
                double y1) {
-  double t0 = 0.0, t1 = 1.0;
-  double dx = bx - ax, dy = by - ay;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
+  int ca = Outcode(ax, ay, x0, y0, x1, y1);
+  int cb = Outcode(bx, by, x0, y0, x1, y1);
+  for (int round = 0; round < 8 && (ca | cb) != 0; ++round) {
+    if ((ca & cb) != 0) return false;
+    bool moveA = ca != 0;
+    double& px = moveA ? ax : bx;
+    double& py = moveA ? ay : by;
+    double ox = moveA ? bx : ax, oy = moveA ? by : ay;
+    int c = moveA ? ca : cb;
+    if ((c & 1) != 0 || (c & 2) != 0) {
+      double edge = (c & 1) != 0 ? x0 : x1;
+      py = py + (oy - py) * ((edge - px) / (ox - px));
+      px = edge;
+    } else {
+      double edge = (c & 4) != 0 ? y0 : y1;
+      px = px + (ox - px) * ((edge - py) / (oy - py));
+      py = edge;
     }
-    double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
+    (moveA ? ca : cb) = Outcode(px, py, x0, y0, x1, y1);
   }
-  double sx = ax, sy = ay;
-  ax = sx + t0 * dx;
-  ay = sy + t0 * dy;
-  bx = sx + t1 * dx;
-  by = sy + t1 * dy;
+  if ((ca | cb) != 0) return false;
   return true;
 }
 
