@@ -196,6 +196,24 @@ TEST(SurfacePatchTreeTest, SharedEdgeAgreesAndHigherFaceDecides)
     }
 }
 
+TEST(SurfacePatchTreeTest, VertexNormalsAreSumsOfUnitFaceNormals)
+{
+    // A small steep face and a large gentle one: area weighting or a second normalisation
+    // would tilt the shared corners' tangent planes differently.
+    const std::vector<Point3> verts{Point3(0, 0, 0), Point3(10, 0, 1), Point3(0, 10, 2),
+                                    Point3(-1, -1, 5)};
+    const Mesh mesh = MakeMesh(verts, {{0, 1, 2}, {0, 3, 1}});
+    SurfacePatchTree tree;
+    ASSERT_TRUE(tree.Build(mesh));
+
+    const Point3 n0 = Normalize((verts[1] - verts[0]) ^ (verts[2] - verts[0]));
+    const Point3 n1 = Normalize((verts[3] - verts[0]) ^ (verts[1] - verts[0]));
+    TrianglePatch expected;
+    expected.FitTrianglePatch(verts[0], verts[1], verts[2], n0 + n1, n0 + n1, n0);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(tree.patches[0].coeffs[k], expected.coeffs[k]) << "k" << k;
+}
+
 TEST(SurfacePatchTreeTest, LastOfOverlappingFacesDecides)
 {
     const Mesh mesh = MakeMesh({Point3(0, 0, 1), Point3(4, 0, 1), Point3(0, 4, 1), Point3(0, 0, 2),
