@@ -251,5 +251,9 @@ void ViewExp::FrameBox(const Box3& box, double margin) {
 
 IPoint2 ViewExp::MapWorldToPixel(const Point3& world) const {
   Point2 s = MapWorldToScreen(world);
-  return IPoint2(static_cast<int>(std::floor(s.x)), static_cast<int>(std::floor(s.y)));
+  // Far-off points stay far off without leaving int's range.
+  auto pixel = [](float v) {
+    return static_cast<int>(std::clamp(std::floor(static_cast<double>(v)), -1.0e9, 1.0e9));
+  };
+  return IPoint2(pixel(s.x), pixel(s.y));
 }
