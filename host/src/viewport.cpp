@@ -253,6 +253,7 @@ IPoint2 ViewExp::MapWorldToPixel(const Point3& world) const {
   Point2 s = MapWorldToScreen(world);
   // Far-off points stay far off without leaving int's range.
   auto pixel = [](float v) {
+    if (std::isnan(v)) return 0;
     return static_cast<int>(std::clamp(std::floor(static_cast<double>(v)), -1.0e9, 1.0e9));
   };
   return IPoint2(pixel(s.x), pixel(s.y));
