@@ -20,3 +20,6 @@
 #include "host/paramblock.h"
 #include "host/classdesc.h"
 #include "host/shading.h"
+#include "host/shading.h"
+#include "host/viewport.h"
+#include "host/image.h"
