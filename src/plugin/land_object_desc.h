@@ -14,9 +14,11 @@ class LandObjectClassDesc : public ClassDesc2 {
     Class_ID ClassID() override { return kLandObjectClassID; }
     const TCHAR* Category() override { return "Ridgeweave"; }
     const TCHAR* InternalName() override { return "Ridgeweave"; }
+    HINSTANCE HInstance() override;
 };
 
-// The descriptor, with the terrain block description already registered with it.
+// The descriptor, with the terrain block description registered with it and the rollout
+// handlers given to that description.
 ClassDesc2* GetLandObjectDesc();
 
 // The descriptor alone, for the block description that registers with it.

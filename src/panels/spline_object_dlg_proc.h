@@ -1,0 +1,24 @@
+// Handler of the terrain object's "Parameters" rollout, whose "Generate Surface" button is the
+// only way to build the object's surface. One static instance.
+#pragma once
+
+#include "host/paramblock.h"
+
+class LandObject;
+
+// The "Generate Surface" button.
+constexpr int IDC_GENERATE_SURFACE = 253;
+
+class SplineObjectDlgProc : public ParamMap2UserDlgProc {
+ public:
+    // Answers 0 for every message.
+    INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,
+                    LPARAM lParam) override;
+    // Static: the host never frees it.
+    void DeleteThis() override {}
+    void SetThing(ReferenceTarget* m) override;
+
+    LandObject* object = nullptr;
+};
+
+SplineObjectDlgProc* GetSplineObjectDlgProc();

@@ -1,0 +1,22 @@
+// Handler of the terrain object's "UVWMap" rollout: one static instance, handed the terrain
+// object by its BeginEditParams.
+#pragma once
+
+#include "host/paramblock.h"
+
+class LandObject;
+
+class UVWMapListDlgProc : public ParamMap2UserDlgProc {
+ public:
+    INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,
+                    LPARAM lParam) override;
+    // Static: the host never frees it.
+    void DeleteThis() override {}
+    void SetThing(ReferenceTarget* m) override;
+    // The edited object's block; none without an object.
+    IParamBlock2* ParamBlock() const;
+
+    LandObject* object = nullptr;
+};
+
+UVWMapListDlgProc* GetUVWMapListDlgProc();

@@ -1,0 +1,214 @@
+// The built module, loaded the way the host loads it: only its exports and the host's calls.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "host/chunkio.h"
+#include "host/classdesc.h"
+#include "host/interface.h"
+#include "host/loader.h"
+#include "host/node.h"
+#include "host/object.h"
+#include "host/paramblock.h"
+#include "host/scene.h"
+
+namespace {
+
+constexpr Class_ID kTerrainClass(0x14EC440D, 0x700C139B);
+constexpr int kGenerateSurfaceButton = 253;
+// The terrain block as a scene or script sees it: parameter IDs and the rollout maps.
+constexpr ParamID land_spline_node = 0;
+constexpr ParamID land_interations = 8;
+constexpr ParamID land_dummy_size = 9;
+constexpr MapID kLandParametersMap = 3;
+
+class TerrafoldModule : public ::testing::Test {
+ protected:
+    void SetUp() override
+    {
+        ResetHost();
+        std::string error;
+        module = PluginModule::Open(TERRAFOLD_MODULE_PATH, &error);
+        ASSERT_NE(module, nullptr) << error;
+        handle = dlopen(TERRAFOLD_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(handle, nullptr);
+        libClassDesc = reinterpret_cast<ClassDesc* (*)(int)>(dlsym(handle, "LibClassDesc"));
+        libDescription = reinterpret_cast<const TCHAR* (*)()>(dlsym(handle, "LibDescription"));
+        ASSERT_NE(libClassDesc, nullptr);
+        ASSERT_NE(libDescription, nullptr);
+    }
+    void TearDown() override
+    {
+        // Everything the module made goes before the module does.
+        ResetHost();
+        if (handle != nullptr) dlclose(handle);
+        module.reset();
+    }
+
+    ClassDesc2* TerrainDesc() { return dynamic_cast<ClassDesc2*>(libClassDesc(1)); }
+
+    // A terrain object made through the registered class, in a new node.
+    Object* NewTerrain(INode** nodeOut, BOOL loading = FALSE)
+    {
+        Animatable* made = GetClassRegistry().CreateInstance(GEOMOBJECT_CLASS_ID, kTerrainClass,
+                                                             loading);
+        auto* object = dynamic_cast<Object*>(made);
+        EXPECT_NE(object, nullptr);
+        INode* node = GetCOREInterface()->CreateObjectNode(object);
+        if (nodeOut != nullptr) *nodeOut = node;
+        return object;
+    }
+
+    static void AddRing(IParamBlock2* block, int slot, float radius, float z)
+    {
+        auto* spline = new SplineShape();
+        PolyLine& line = spline->shape.NewLine();
+        for (int k = 0; k < 24; ++k) {
+            const double a = 2.0 * 3.141592653589793 * k / 24;
+            line.Append(
+                PolyPt(Point3(radius * float(std::cos(a)), radius * float(std::sin(a)), z)));
+        }
+        line.Close();
+        block->SetValue(land_spline_node, 0, GetCOREInterface()->CreateObjectNode(spline), slot);
+    }
+
+    // The user's way to a surface: select, press "Generate Surface", deselect.
+    void Generate(Object* terrain)
+    {
+        IObjParam* ip = GetIObjParam();
+        ip->BeginUserCommand();
+        terrain->BeginEditParams(ip, 0, nullptr);
+        EXPECT_TRUE(TerrainDesc()->PressRolloutButton(kLandParametersMap, kGenerateSurfaceButton));
+        terrain->EndEditParams(ip, 0, nullptr);
+    }
+
+    static Mesh MeshOf(Object* terrain)
+    {
+        Object* tri = terrain->ConvertToType(0, triObjectClassID);
+        EXPECT_NE(tri, nullptr);
+        Mesh mesh = static_cast<TriObject*>(tri)->GetMesh();
+        tri->DeleteThis();
+        return mesh;
+    }
+
+    std::unique_ptr<PluginModule> module;
+    void* handle = nullptr;
+    ClassDesc* (*libClassDesc)(int) = nullptr;
+    const TCHAR* (*libDescription)() = nullptr;
+};
+
+TEST_F(TerrafoldModule, AnswersVersionClassCountAndDescription)
+{
+    EXPECT_EQ(module->Version(), 0x2EE02100u);
+    EXPECT_EQ(module->NumberClasses(), 3);
+    EXPECT_EQ(module->Description(), "Terrafold");
+    // One buffer for every text.
+    EXPECT_EQ(libDescription(), libDescription());
+}
+
+TEST_F(TerrafoldModule, OffersTheTerrainDescriptorAtIndexOneOnly)
+{
+    ClassDesc2* desc = TerrainDesc();
+    ASSERT_NE(desc, nullptr);
+    EXPECT_TRUE(desc->IsPublic());
+    EXPECT_STREQ(desc->ClassName(), "Ridgeweave");
+    EXPECT_STREQ(desc->Category(), "Ridgeweave");
+    EXPECT_STREQ(desc->InternalName(), "Ridgeweave");
+    EXPECT_EQ(desc->SuperClassID(), GEOMOBJECT_CLASS_ID);
+    EXPECT_EQ(desc->ClassID(), kTerrainClass);
+    EXPECT_EQ(desc->HInstance(), module->Instance());
+    EXPECT_EQ(GetClassRegistry().Find(GEOMOBJECT_CLASS_ID, kTerrainClass), desc);
+    for (int i : {-1, 3, 100}) EXPECT_EQ(libClassDesc(i), nullptr) << i;
+}
+
+TEST_F(TerrafoldModule, TheTerrainBlockIsRegisteredWithTheOfferedDescriptor)
+{
+    ClassDesc2* desc = TerrainDesc();
+    ASSERT_NE(desc, nullptr);
+    ParamBlockDesc2* block = desc->GetParamBlockDescByID(0);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->OwnerDesc(), desc);
+    EXPECT_STREQ(block->InternalName(), "parameters");
+    for (MapID map = 0; map <= 4; ++map) EXPECT_NE(block->GetUserDlgProc(map), nullptr) << map;
+}
+
+TEST_F(TerrafoldModule, CreateMakesTheSameEmptyObjectWhetherLoadingOrNot)
+{
+    for (BOOL loading : {FALSE, TRUE}) {
+        Object* terrain = NewTerrain(nullptr, loading);
+        ASSERT_NE(terrain, nullptr);
+        EXPECT_EQ(terrain->ClassID(), kTerrainClass);
+        IParamBlock2* block = terrain->GetParamBlock(0);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->GetInt(land_interations), 10);
+        EXPECT_EQ(block->GetFloat(land_dummy_size), 100.0f);
+        EXPECT_EQ(block->GetINode(land_spline_node, 0, 0), nullptr);
+        int faces = -1, verts = -1;
+        EXPECT_TRUE(terrain->PolygonCount(0, faces, verts));
+        EXPECT_EQ(faces, 0);
+        EXPECT_EQ(verts, 0);
+        EXPECT_EQ(terrain->ObjectValidity(0), FOREVER);
+    }
+}
+
+TEST_F(TerrafoldModule, AMovedTerrainGeneratesInItsNodesObjectSpace)
+{
+    Object* plain = NewTerrain(nullptr);
+    INode* node = nullptr;
+    Object* moved = NewTerrain(&node);
+    Matrix3 tm = RotateZMatrix(0.5f);
+    tm.Translate(Point3(12.0f, -7.0f, 4.0f));
+    node->SetNodeTM(0, tm);
+    for (Object* terrain : {plain, moved}) {
+        IParamBlock2* block = terrain->GetParamBlock(0);
+        AddRing(block, 0, 30.0f, 10.0f);
+        AddRing(block, 1, 60.0f, 0.0f);
+        block->SetValue(land_interations, 0, 2);
+        Generate(terrain);
+    }
+    const Mesh world = MeshOf(plain);
+    const Mesh local = MeshOf(moved);
+    ASSERT_GT(world.getNumFaces(), 0);
+    ASSERT_EQ(local.getNumVerts(), world.getNumVerts());
+    for (int v = 0; v < world.getNumVerts(); ++v) {
+        const Point3 p = local.getVert(v) * tm;
+        EXPECT_NEAR(p.x, world.getVert(v).x, 1e-3f);
+        EXPECT_NEAR(p.y, world.getVert(v).y, 1e-3f);
+        EXPECT_NEAR(p.z, world.getVert(v).z, 1e-3f);
+    }
+}
+
+TEST_F(TerrafoldModule, AGeneratedTerrainSurvivesASceneRoundTrip)
+{
+    INode* node = nullptr;
+    Object* terrain = NewTerrain(&node);
+    IParamBlock2* block = terrain->GetParamBlock(0);
+    AddRing(block, 0, 30.0f, 10.0f);
+    AddRing(block, 1, 60.0f, 0.0f);
+    block->SetValue(land_interations, 0, 2);
+    Generate(terrain);
+    const Mesh saved = MeshOf(terrain);
+    ASSERT_GT(saved.getNumFaces(), 0);
+
+    MemorySave save;
+    ASSERT_EQ(SaveScene(GetCOREInterface(), &save), IO_OK);
+    ResetHost();
+    MemoryLoad load(save.Bytes());
+    std::string error;
+    ASSERT_EQ(LoadScene(GetCOREInterface(), &load, &error), IO_OK) << error;
+
+    Object* loaded = nullptr;
+    INode* root = GetCOREInterface()->GetRootNode();
+    for (int i = 0; i < root->NumberOfChildren(); ++i) {
+        Object* o = root->GetChildNode(i)->GetObjectRef();
+        if (o != nullptr && o->ClassID() == kTerrainClass) loaded = o;
+    }
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(MeshOf(loaded) == saved);
+    EXPECT_EQ(loaded->GetParamBlock(0)->GetInt(land_interations), 2);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Small scenes for the terrain object's tests: a fresh host, terrain objects in nodes and
+// contour rings picked into their spline lists.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/interface.h"
+#include "host/node.h"
+#include "host/object.h"
+#include "host/paramblock.h"
+#include "terrain/land_object.h"
+#include "terrain/land_params.h"
+
+class LandObjectScene : public ::testing::Test {
+ protected:
+    void SetUp() override
+    {
+        ResetHost();
+        GetCOREInterface()->BeginUserCommand();
+        GetCOREInterface()->ClearProgressRecords();
+    }
+    void TearDown() override { ResetHost(); }
+
+    static Interface* Host() { return GetCOREInterface(); }
+
+    // A new terrain object in a new node under the root.
+    LandObject* AddTerrain(INode** nodeOut = nullptr)
+    {
+        auto* object = new LandObject();
+        INode* node = Host()->CreateObjectNode(object);
+        if (nodeOut != nullptr) *nodeOut = node;
+        return object;
+    }
+
+    // A closed ring of points around centre at height z, picked into slot of the spline list.
+    static INode* AddRing(LandObject* terrain, int slot, Point2 centre, float radius, float z,
+                          int points = 24)
+    {
+        auto* spline = new SplineShape();
+        PolyLine& line = spline->shape.NewLine();
+        for (int k = 0; k < points; ++k) {
+            const double a = 2.0 * 3.141592653589793 * k / points;
+            line.Append(PolyPt(Point3(centre.x + radius * float(std::cos(a)),
+                                      centre.y + radius * float(std::sin(a)), z)));
+        }
+        line.Close();
+        INode* node = Host()->CreateObjectNode(spline);
+        terrain->pblock->SetValue(land_spline_node, 0, node, slot);
+        return node;
+    }
+
+    // A small hill of three rings, quick to generate.
+    static void AddHill(LandObject* terrain, int iterations = 3)
+    {
+        AddRing(terrain, 0, Point2(0, 0), 30.0f, 20.0f);
+        AddRing(terrain, 1, Point2(0, 0), 60.0f, 10.0f);
+        AddRing(terrain, 2, Point2(0, 0), 90.0f, 0.0f);
+        terrain->pblock->SetValue(land_interations, 0, iterations);
+    }
+};
