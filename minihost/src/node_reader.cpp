@@ -32,16 +32,18 @@ void ReadObject(const JsonCursor& v, NodeDescription& out) {
   out.object = Read(v);
 }
 
-constexpr std::array<const char*, 2> kObjectKinds = {"spline", "mesh"};
+constexpr std::array<const char*, 3> kObjectKinds = {"spline", "mesh", "terrain"};
 
-constexpr std::array<FieldSpec<NodeDescription>, 7> kNodeFields = {{
-    {"name", true, ReadName},
+// A terrain node may go without a name: the host names it when it is made.
+constexpr std::array<FieldSpec<NodeDescription>, 8> kNodeFields = {{
+    {"name", false, ReadName},
     {"parent", false, ReadParent},
     {"transform", false, ReadTransform},
     {"wire_color", false, ReadWireColor},
     {"selected", false, ReadSelected},
     {"spline", false, ReadObject<SplineDescription, ReadSpline>},
     {"mesh", false, ReadObject<MeshDescription, ReadMesh>},
+    {"terrain", false, ReadObject<TerrainDescription, ReadTerrain>},
 }};
 
 }  // namespace
@@ -52,6 +54,9 @@ NodeDescription ReadNode(const JsonCursor& value) {
   ReadFields<NodeDescription>(value, kNodeFields, out);
   if (std::holds_alternative<std::monostate>(out.object)) {
     value.Fail("the node has no object: give one of " + KnownFieldList(kObjectKinds));
+  }
+  if (out.name.empty() && !std::holds_alternative<TerrainDescription>(out.object)) {
+    value.Fail("missing field \"name\"");
   }
   return out;
 }

@@ -20,6 +20,7 @@ void AddMesh(Object* obj, const Matrix3& tm, ObjContent& out) {
   for (int i = 0; i < mesh.getNumFaces(); ++i) {
     const Face& f = mesh.faces[static_cast<std::size_t>(i)];
     out.faces.push_back({f.v[0], f.v[1], f.v[2]});
+    out.materials.push_back(f.getMatID());
   }
   if (converted != obj) converted->DeleteThis();
 }
@@ -81,9 +82,11 @@ std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::file
   std::vector<std::filesystem::path> written;
   ip->ProgressStart("Writing OBJ files", TRUE, nullptr, nullptr);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const ObjContent content = NodeObjContent(nodes[i]);
+    ObjContent content = NodeObjContent(nodes[i]);
     if (!content.name.empty()) {
-      written.push_back(dir / (UniqueStem(content.name, taken) + ".obj"));
+      const std::string stem = UniqueStem(content.name, taken);
+      written.push_back(dir / (stem + ".obj"));
+      if (!content.faces.empty()) content.mtlLibrary = stem + ".mtl";
       WriteObj(written.back(), content);
     }
     ip->ProgressUpdate(static_cast<int>(100 * (i + 1) / nodes.size()));

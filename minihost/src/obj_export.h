@@ -15,5 +15,6 @@ class INode;
 ObjContent NodeObjContent(INode* node);
 
 // Writes one file per node with something to write, named after the node (made safe for a file
-// name and unique); answers the paths in scene order. Throws OutputError.
+// name and unique), with a material library of the same name beside each one that has faces;
+// answers the OBJ paths in scene order. Throws OutputError.
 std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir);

@@ -1,6 +1,9 @@
 #include "obj_writer.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <set>
 
 #include "staged_file.h"
 
@@ -13,8 +16,23 @@ void AppendVertex(std::string& out, const Coord3& p) {
   out += line;
 }
 
+std::string CleanName(std::string name) {
+  // A line break in a name would end the line early.
+  for (char& ch : name) {
+    if (static_cast<unsigned char>(ch) < 0x20) ch = '_';
+  }
+  return name;
+}
+
 void AppendFaces(std::string& out, const ObjContent& c) {
-  for (const auto& f : c.faces) {
+  const bool grouped = c.materials.size() == c.faces.size();
+  int current = -1;
+  for (std::size_t i = 0; i < c.faces.size(); ++i) {
+    if (grouped && c.materials[i] != current) {
+      current = c.materials[i];
+      out += "usemtl " + std::to_string(current + 1) + "\n";
+    }
+    const auto& f = c.faces[i];
     out += "f " + std::to_string(f[0] + 1) + " " + std::to_string(f[1] + 1) + " " +
            std::to_string(f[2] + 1) + "\n";
   }
@@ -38,20 +56,56 @@ void AppendPolylines(std::string& out, const ObjContent& c) {
 }  // namespace
 
 std::string FormatObj(const ObjContent& c) {
-  std::string name = c.name;
-  // A line break in a name would end the line early.
-  for (char& ch : name) {
-    if (static_cast<unsigned char>(ch) < 0x20) ch = '_';
-  }
-  std::string out = "o " + name + "\n";
+  std::string out;
+  if (!c.mtlLibrary.empty()) out += "mtllib " + CleanName(c.mtlLibrary) + "\n";
+  out += "o " + CleanName(c.name) + "\n";
   for (const Coord3& p : c.vertices) AppendVertex(out, p);
   AppendFaces(out, c);
   AppendPolylines(out, c);
   return out;
 }
 
+// Hues step by the golden angle, so every ID gets a hue of its own and neighbouring IDs lie far
+// apart on the colour wheel.
+Coord3 MaterialColour(int id) {
+  const double hue = std::fmod(0.1 + 0.6180339887498949 * id, 1.0) * 6.0;
+  const double s = 0.65, v = 0.9;
+  const double c = v * s;
+  const double x = c * (1.0 - std::fabs(std::fmod(hue, 2.0) - 1.0));
+  const double m = v - c;
+  double r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0: r = c, g = x; break;
+    case 1: r = x, g = c; break;
+    case 2: g = c, b = x; break;
+    case 3: g = x, b = c; break;
+    case 4: r = x, b = c; break;
+    default: r = c, b = x; break;
+  }
+  return Coord3{static_cast<float>(r + m), static_cast<float>(g + m), static_cast<float>(b + m)};
+}
+
+std::string FormatMtl(const ObjContent& c) {
+  const std::set<std::uint16_t> ids(c.materials.begin(), c.materials.end());
+  std::string out;
+  for (std::uint16_t id : ids) {
+    const Coord3 kd = MaterialColour(id + 1);
+    char line[128];
+    std::snprintf(line, sizeof line, "newmtl %d\nKd %.6f %.6f %.6f\n", id + 1, kd.x, kd.y, kd.z);
+    out += line;
+  }
+  return out;
+}
+
 void WriteObj(const std::filesystem::path& path, const ObjContent& content) {
+  // Both are complete before either is put in place.
+  std::optional<StagedFile> mtl;
+  if (!content.mtlLibrary.empty()) {
+    mtl.emplace(path.parent_path() / content.mtlLibrary);
+    mtl->stream() << FormatMtl(content);
+  }
   StagedFile file(path);
   file.stream() << FormatObj(content);
+  if (mtl) mtl->Commit();
   file.Commit();
 }

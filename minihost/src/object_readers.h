@@ -6,3 +6,4 @@
 
 SplineDescription ReadSpline(const JsonCursor& value);
 MeshDescription ReadMesh(const JsonCursor& value);
+TerrainDescription ReadTerrain(const JsonCursor& value);

@@ -12,6 +12,9 @@
 #include "scene_builder.h"
 #include "scene_reader.h"
 #include "scene_snapshot.h"
+#include "step_runner.h"
+#include "terrain_check.h"
+#include "viewport_picture.h"
 
 namespace {
 
@@ -27,16 +30,17 @@ std::filesystem::path SceneFilePath(const RunOptions& options) {
   return options.outDir / (stem + ".scn");
 }
 
-// 2. Build the scene, as the user's first command.
-void Build(Interface* ip, const SceneDescription& scene) {
+// 3. Build the scene, as the user's first command.
+SceneNodes Build(Interface* ip, const SceneDescription& scene) {
   ip->BeginUserCommand();
   ip->ProgressStart("Building scene", TRUE, nullptr, nullptr);
-  BuildScene(ip, scene);
+  SceneNodes nodes = BuildScene(ip, scene);
   ip->ProgressUpdate(100);
   ip->ProgressEnd();
+  return nodes;
 }
 
-// 4. Save, then load into an emptied host and compare with what was saved.
+// 5. Save, then load into an emptied host and compare with what was saved.
 std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath) {
   const SceneSnapshot saved = TakeSnapshot(ip);
   std::error_code ec;
@@ -49,10 +53,12 @@ std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath)
   return FirstDifference(saved, TakeSnapshot(ip));
 }
 
-void PrintOutputs(const std::filesystem::path& scenePath, const std::vector<std::filesystem::path>& objs) {
+void PrintOutputs(const std::filesystem::path& scenePath, const std::vector<std::filesystem::path>& objs,
+                  const std::filesystem::path& picture) {
   std::printf("scene file: %s\n", scenePath.string().c_str());
   std::printf("OBJ files (%zu):\n", objs.size());
   for (const auto& p : objs) std::printf("  %s\n", p.string().c_str());
+  std::printf("top view: %s\n", picture.string().c_str());
 }
 
 }  // namespace
@@ -60,17 +66,21 @@ void PrintOutputs(const std::filesystem::path& scenePath, const std::vector<std:
 int RunCommand(const RunOptions& options) {
   const SceneDescription scene = ReadDescription(options);
   ModuleSession session(options.modulePath);
+  // 2. What only the loaded classes can tell: the terrain class and its block's ranges.
+  CheckTerrainsAgainstModule(scene);
   Interface* ip = GetCOREInterface();
-  Build(ip, scene);
-  // 3. The steps come here, each as one user command.
+  const SceneNodes nodes = Build(ip, scene);
+  // 4. The steps, each as one user command.
+  RunSteps(ip, scene, nodes);
   const std::filesystem::path scenePath = SceneFilePath(options);
   if (const std::string difference = SaveAndReload(ip, scenePath); !difference.empty()) {
     std::fprintf(stderr, "minihost: reload check of %s failed: %s\n", scenePath.string().c_str(), difference.c_str());
     return kExitFailure;
   }
-  // 5. What a person looks at comes from the scene as it was loaded back.
+  // 6. What a person looks at comes from the scene as it was loaded back.
   const std::vector<std::filesystem::path> objs = WriteSceneObjs(ip, options.outDir);
+  const std::filesystem::path picture = WriteTopView(ip, scene.viewport, options.outDir);
   std::printf("%zu nodes built, saved, loaded back and checked\n", scene.nodes.size());
-  PrintOutputs(scenePath, objs);
+  PrintOutputs(scenePath, objs, picture);
   return kExitOk;
 }

@@ -1,6 +1,7 @@
 #include "scene_builder.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
+#include "terrain_builder.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ Object* MakeObject(const ObjectDescription& object) {
         using T = std::decay_t<decltype(d)>;
         if constexpr (std::is_same_v<T, SplineDescription>) return MakeSpline(d);
         else if constexpr (std::is_same_v<T, MeshDescription>) return MakeMesh(d);
+        else if constexpr (std::is_same_v<T, TerrainDescription>) return MakeTerrainObject();
         else return nullptr;
       },
       object);
@@ -54,9 +57,19 @@ Matrix3 ToMatrix(const TransformRows& rows) {
   return Matrix3(ToPoint3(rows[0]), ToPoint3(rows[1]), ToPoint3(rows[2]), ToPoint3(rows[3]));
 }
 
-INode* MakeNode(Interface* ip, const NodeDescription& d) {
-  INode* node = ip->CreateObjectNode(MakeObject(d.object));
-  node->SetName(d.name.c_str());
+// The object's own start name followed by the first number that no other node has.
+std::string UniqueNodeName(Object* obj, std::set<std::string>& taken) {
+  TSTR base;
+  obj->InitNodeName(base);
+  std::string name;
+  for (int n = 1; name.empty() || !taken.insert(name).second; ++n) name = base.str() + std::to_string(n);
+  return name;
+}
+
+INode* MakeNode(Interface* ip, const NodeDescription& d, std::set<std::string>& taken) {
+  Object* obj = MakeObject(d.object);
+  INode* node = ip->CreateObjectNode(obj);
+  node->SetName(d.name.empty() ? UniqueNodeName(obj, taken).c_str() : d.name.c_str());
   Matrix3 tm = ToMatrix(d.transform);
   node->SetNodeTM(0, tm);
   node->SetWireColor(RGB(d.wireColor[0], d.wireColor[1], d.wireColor[2]));
@@ -66,15 +79,24 @@ INode* MakeNode(Interface* ip, const NodeDescription& d) {
 
 }  // namespace
 
-void BuildScene(Interface* ip, const SceneDescription& scene) {
-  std::map<std::string, INode*> byName;
+SceneNodes BuildScene(Interface* ip, const SceneDescription& scene) {
+  SceneNodes byName;
+  std::set<std::string> taken;
+  for (const NodeDescription& d : scene.nodes) taken.insert(d.name);
   std::vector<INode*> nodes;
   for (const NodeDescription& d : scene.nodes) {
-    nodes.push_back(MakeNode(ip, d));
-    byName[d.name] = nodes.back();
+    nodes.push_back(MakeNode(ip, d, taken));
+    if (!d.name.empty()) byName[d.name] = nodes.back();
   }
   // Transforms are world transforms, so attaching keeps them; children keep description order.
   for (std::size_t i = 0; i < scene.nodes.size(); ++i) {
     if (!scene.nodes[i].parent.empty()) byName[scene.nodes[i].parent]->AttachChild(nodes[i], 1);
   }
+  // Lists may name any node, so they are filled once every node exists.
+  for (std::size_t i = 0; i < scene.nodes.size(); ++i) {
+    if (const auto* t = std::get_if<TerrainDescription>(&scene.nodes[i].object)) {
+      FillTerrain(nodes[i]->GetObjectRef(), *t, scene.file, byName);
+    }
+  }
+  return byName;
 }

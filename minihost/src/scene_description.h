@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,8 +29,28 @@ struct MeshDescription {
   std::vector<std::array<std::uint32_t, 3>> faces;
 };
 
+// One item of a terrain's insert list. Absent values take the block's defaults.
+struct InsertDescription {
+  std::string node;
+  std::optional<std::int64_t> id;
+  std::optional<int> type;  // 0 "None", 1 "Set ID", 2 "Hole", 3 "Region"
+  std::optional<int> split;  // 0 or 1
+  std::string pointer;
+};
+
+// The plug-in's terrain object. Values are checked against the block's ranges once the module
+// that offers the class is loaded. Absent values take the block's defaults.
+struct TerrainDescription {
+  std::optional<std::int64_t> iterations;
+  std::optional<std::int64_t> splineId;
+  std::vector<std::string> splines;  // node names; list position is slot
+  std::vector<InsertDescription> inserts;
+  std::string pointer;  // of the node's "terrain" field
+};
+
 // One alternative per object kind; std::monostate until the node's object is read.
-using ObjectDescription = std::variant<std::monostate, SplineDescription, MeshDescription>;
+using ObjectDescription =
+    std::variant<std::monostate, SplineDescription, MeshDescription, TerrainDescription>;
 
 // Object-to-world transform as four rows (points are row vectors: p' = p x M).
 using TransformRows = std::array<Coord3, 4>;
@@ -37,7 +58,7 @@ constexpr TransformRows kIdentityRows = {Coord3{1, 0, 0}, Coord3{0, 1, 0}, Coord
                                          Coord3{0, 0, 0}};
 
 struct NodeDescription {
-  std::string name;
+  std::string name;  // empty only for a terrain node: the host names it when it is made
   std::string parent;  // empty: a child of the scene root
   TransformRows transform = kIdentityRows;
   std::array<std::uint8_t, 3> wireColor = {128, 128, 128};
@@ -48,11 +69,22 @@ struct NodeDescription {
 
 struct StepDescription {
   std::string kind;
+  std::string node;  // generate: the terrain node
   std::string pointer;
+};
+
+inline constexpr int kMaxViewportSide = 8192;
+
+// The top-view picture written beside the other outputs.
+struct ViewportDescription {
+  std::string file = "viewport-top.png";
+  int width = 800;
+  int height = 800;
 };
 
 struct SceneDescription {
   std::string file;
   std::vector<NodeDescription> nodes;
   std::vector<StepDescription> steps;
+  ViewportDescription viewport;
 };

@@ -80,15 +80,76 @@ void ReadSteps(const JsonCursor& v, SceneDescription& out) {
   for (std::size_t i = 0; i < n; ++i) out.steps.push_back(ReadStep(v.Element(i)));
 }
 
-constexpr std::array<FieldSpec<SceneDescription>, 2> kSceneFields = {{
-    {"nodes", true, ReadNodes},
-    {"steps", false, ReadSteps},
+// The picture goes into the output folder, so its name is a plain file name.
+void ReadViewportFile(const JsonCursor& v, ViewportDescription& out) {
+  const std::string name = v.NonEmptyString();
+  if (name.find('/') != std::string::npos || name == "." || name == "..") {
+    v.Fail("expected a file name without a folder, found \"" + name + "\"");
+  }
+  out.file = name;
+}
+
+void ReadViewportWidth(const JsonCursor& v, ViewportDescription& out) {
+  out.width = static_cast<int>(v.Integer(1, kMaxViewportSide));
+}
+
+void ReadViewportHeight(const JsonCursor& v, ViewportDescription& out) {
+  out.height = static_cast<int>(v.Integer(1, kMaxViewportSide));
+}
+
+constexpr std::array<FieldSpec<ViewportDescription>, 3> kViewportFields = {{
+    {"file", false, ReadViewportFile},
+    {"width", false, ReadViewportWidth},
+    {"height", false, ReadViewportHeight},
 }};
 
-// Names are resolved once every node is read, so a parent may come after its child.
-void CheckNamesAndParents(const SceneDescription& scene) {
-  std::map<std::string, std::size_t> byName;
+void ReadViewport(const JsonCursor& v, SceneDescription& out) {
+  ReadFields<ViewportDescription>(v, kViewportFields, out.viewport);
+}
+
+constexpr std::array<FieldSpec<SceneDescription>, 3> kSceneFields = {{
+    {"nodes", true, ReadNodes},
+    {"steps", false, ReadSteps},
+    {"viewport", false, ReadViewport},
+}};
+
+using NameIndex = std::map<std::string, std::size_t>;
+
+void CheckNodeName(const SceneDescription& scene, const NameIndex& byName, const std::string& name,
+                   const std::string& place) {
+  if (byName.find(name) == byName.end()) throw SceneError(scene.file, place, "no node is named \"" + name + "\"");
+}
+
+// A terrain's lists name nodes anywhere in the description.
+void CheckTerrainLists(const SceneDescription& scene, const NameIndex& byName) {
+  for (const NodeDescription& node : scene.nodes) {
+    const auto* terrain = std::get_if<TerrainDescription>(&node.object);
+    if (terrain == nullptr) continue;
+    for (std::size_t i = 0; i < terrain->splines.size(); ++i) {
+      CheckNodeName(scene, byName, terrain->splines[i], terrain->pointer + "/splines/" + std::to_string(i));
+    }
+    for (const InsertDescription& insert : terrain->inserts) {
+      CheckNodeName(scene, byName, insert.node, insert.pointer + "/node");
+    }
+  }
+}
+
+void CheckSteps(const SceneDescription& scene, const NameIndex& byName) {
+  for (const StepDescription& step : scene.steps) {
+    if (step.kind != "generate") continue;
+    const std::string place = step.pointer + "/node";
+    CheckNodeName(scene, byName, step.node, place);
+    if (!std::holds_alternative<TerrainDescription>(scene.nodes[byName.at(step.node)].object)) {
+      throw SceneError(scene.file, place, "the node \"" + step.node + "\" holds no terrain object");
+    }
+  }
+}
+
+// Names are resolved once every node is read, so a node may name one that comes after it.
+void ResolveNames(const SceneDescription& scene) {
+  NameIndex byName;
   for (std::size_t i = 0; i < scene.nodes.size(); ++i) {
+    if (scene.nodes[i].name.empty()) continue;  // an unnamed terrain node
     const auto [it, added] = byName.emplace(scene.nodes[i].name, i);
     if (!added) {
       throw SceneError(scene.file, scene.nodes[i].pointer + "/name",
@@ -115,6 +176,8 @@ void CheckNamesAndParents(const SceneDescription& scene) {
       at = scene.nodes[byName[at]].parent;
     }
   }
+  CheckTerrainLists(scene, byName);
+  CheckSteps(scene, byName);
 }
 
 }  // namespace
@@ -124,7 +187,7 @@ SceneDescription ReadSceneDescription(std::string_view text, const std::string& 
   SceneDescription scene;
   scene.file = file;
   ReadFields<SceneDescription>(JsonCursor(document, "", file), kSceneFields, scene);
-  CheckNamesAndParents(scene);
+  ResolveNames(scene);
   return scene;
 }
 

@@ -1,10 +1,12 @@
 #include "scene_snapshot.h"
 
-#include <cstdio>
 
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
+#include "host/paramblock.h"
+#include "mesh_difference.h"
+#include "render_mesh.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ NodeSnapshot Snap(INode* node) {
   }
   s.mesh = MeshOf(obj);
   s.shape = ShapeOf(obj);
+  s.renderMesh = RenderMeshOf(node);
+  if (IParamBlock2* pblock = obj != nullptr ? obj->GetParamBlock(0) : nullptr) s.block = TakeBlockSnapshot(pblock);
   return s;
 }
 
@@ -50,30 +54,6 @@ void Walk(INode* node, SceneSnapshot& out) {
     out.nodes.push_back(Snap(child));
     Walk(child, out);
   }
-}
-
-std::string Pt(const Point3& p) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "(%.9g, %.9g, %.9g)", p.x, p.y, p.z);
-  return buf;
-}
-
-std::string MeshDifference(const Mesh& a, const Mesh& b) {
-  if (a.getNumVerts() != b.getNumVerts()) {
-    return "vertex count " + std::to_string(a.getNumVerts()) + " became " + std::to_string(b.getNumVerts());
-  }
-  if (a.getNumFaces() != b.getNumFaces()) {
-    return "face count " + std::to_string(a.getNumFaces()) + " became " + std::to_string(b.getNumFaces());
-  }
-  for (int i = 0; i < a.getNumVerts(); ++i) {
-    if (!(a.getVert(i) == b.getVert(i))) {
-      return "vertex " + std::to_string(i) + " " + Pt(a.getVert(i)) + " became " + Pt(b.getVert(i));
-    }
-  }
-  for (int i = 0; i < a.getNumFaces(); ++i) {
-    if (!(a.faces[i] == b.faces[i])) return "face " + std::to_string(i) + " differs";
-  }
-  return a == b ? std::string() : std::string("map channels or selections differ");
 }
 
 std::string NodeDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
@@ -89,6 +69,14 @@ std::string NodeDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
   }
   if (a.shape.has_value() != b.shape.has_value()) return "shape present on one side only";
   if (a.shape && !(*a.shape == *b.shape)) return "shape polylines differ";
+  if (a.renderMesh.has_value() != b.renderMesh.has_value()) return "render mesh present on one side only";
+  if (a.renderMesh) {
+    if (std::string d = MeshDifference(*a.renderMesh, *b.renderMesh); !d.empty()) return "render mesh " + d;
+  }
+  if (a.block.has_value() != b.block.has_value()) return "parameter block present on one side only";
+  if (a.block) {
+    if (std::string d = BlockDifference(*a.block, *b.block); !d.empty()) return d;
+  }
   return "";
 }
 

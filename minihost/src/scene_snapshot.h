@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "block_snapshot.h"
 #include "host/classid.h"
 #include "host/geometry.h"
 #include "host/mesh.h"
@@ -24,6 +25,8 @@ struct NodeSnapshot {
   Class_ID classID;
   std::optional<Mesh> mesh;        // objects that convert to a triangle mesh
   std::optional<PolyShape> shape;  // shapes
+  std::optional<Mesh> renderMesh;  // what a geometric object hands the renderer
+  std::optional<BlockSnapshot> block;  // the object's parameter block 0
 };
 
 struct SceneSnapshot {

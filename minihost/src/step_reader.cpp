@@ -14,8 +14,22 @@ struct StepKind {
   void (*read)(const JsonCursor& value, StepDescription& out);
 };
 
-// The host carries out no steps of its own; plug-in commands join this table.
-constexpr std::array<StepKind, 0> kStepKinds = {};
+void ReadKind(const JsonCursor& /*value*/, StepDescription& /*out*/) {}  // read before the table
+void ReadNodeName(const JsonCursor& v, StepDescription& out) { out.node = v.NonEmptyString(); }
+
+// "Generate Surface" on a terrain node; the name is resolved once every node is read.
+constexpr std::array<FieldSpec<StepDescription>, 2> kGenerateFields = {{
+    {"kind", true, ReadKind},
+    {"node", true, ReadNodeName},
+}};
+
+void ReadGenerate(const JsonCursor& value, StepDescription& out) {
+  ReadFields<StepDescription>(value, kGenerateFields, out);
+}
+
+constexpr std::array<StepKind, 1> kStepKinds = {{
+    {"generate", ReadGenerate},
+}};
 
 const StepKind* FindStepKind(const std::string& name) {
   for (const StepKind& k : kStepKinds) {

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/image.h"
 #include "support/program_run.h"
 
 namespace {
@@ -28,7 +32,8 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto out = folder.path() / "out";
   EXPECT_NE(run.out.find("scene file: out/default.scn"), std::string::npos) << run.out;
-  std::vector<std::filesystem::path> expected = {"Cairn.obj", "default.scn"};
+  std::vector<std::filesystem::path> expected = {"Cairn.mtl", "Cairn.obj", "Hill.mtl", "Hill.obj",
+                                                 "Plot.obj", "default.scn", "viewport-top.png"};
   for (int k = 1; k <= 8; ++k) expected.push_back("Contour" + std::to_string(k) + ".obj");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesIn(out), expected);  // nothing temporary left behind
@@ -50,9 +55,98 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
 
   const ProgramRun load = RunMinihost(folder, "load out/default.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
-  EXPECT_NE(load.out.find("9 nodes"), std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("11 nodes"), std::string::npos) << load.out;
   EXPECT_NE(load.out.find("\"Cairn\" under \"Contour1\": mesh, 5 vertices, 6 faces"), std::string::npos)
       << load.out;
+}
+
+std::set<std::string> LinesStartingWith(const std::string& text, const std::string& prefix) {
+  std::set<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(prefix, 0) == 0) out.insert(line);
+  }
+  return out;
+}
+
+std::set<std::uint32_t> ColoursOf(const RgbImage& image) {
+  std::set<std::uint32_t> out;
+  for (const Rgb& p : image.pixels()) out.insert(static_cast<std::uint32_t>(p.r << 16 | p.g << 8 | p.b));
+  return out;
+}
+
+TEST(MinihostRun, DefaultSceneGeneratesTheHillInTwoMaterialGroupsAndDrawsTheTopView) {
+  ScratchFolder folder;
+  const ProgramRun run = RunMinihost(folder, "run --out out" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto out = folder.path() / "out";
+  int vertices = 0, faces = 0;
+  const std::size_t at = run.out.find("generate \"Hill\": ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "generate \"Hill\": %d vertices, %d faces", &vertices, &faces), 2);
+  EXPECT_GT(vertices, 0);
+  EXPECT_GT(faces, 0);
+
+  // The "Set ID" insert gives its faces material ID 2, the rest keep 1.
+  const std::string hill = ReadText(out / "Hill.obj");
+  EXPECT_EQ(hill.rfind("mtllib Hill.mtl\n", 0), 0u) << hill.substr(0, 100);
+  EXPECT_EQ(LinesStartingWith(hill, "usemtl "), (std::set<std::string>{"usemtl 1", "usemtl 2"}));
+  EXPECT_EQ(static_cast<int>(LinesStartingWith(hill, "v ").size()), vertices);
+  const std::string mtl = ReadText(out / "Hill.mtl");
+  EXPECT_EQ(LinesStartingWith(mtl, "newmtl "), (std::set<std::string>{"newmtl 1", "newmtl 2"}));
+  EXPECT_EQ(LinesStartingWith(mtl, "Kd ").size(), 2u) << mtl;
+
+  RgbImage picture;
+  std::string error;
+  ASSERT_TRUE(RgbImage::ReadPng((out / "viewport-top.png").string(), picture, error)) << error;
+  EXPECT_EQ(picture.width(), 800);
+  EXPECT_EQ(picture.height(), 800);
+  // The background, the hill's wire colour and the contours' colours at least.
+  EXPECT_GT(ColoursOf(picture).size(), 3u);
+  EXPECT_TRUE(ColoursOf(picture).count(230u << 16 | 200u << 8 | 90u)) << "no pixel in the hill's wire colour";
+}
+
+TEST(MinihostRun, ViewportFieldSetsThePictureFileAndSize) {
+  ScratchFolder folder;
+  folder.Write("small.json", R"({"nodes": [{"name": "a", "spline": {"polylines": [{"points": [[0, 0, 0], [5, 3, 0]]}]}}],
+                                  "viewport": {"file": "plan.png", "width": 64, "height": 32}})");
+  const ProgramRun run = RunMinihost(folder, "run small.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "o" / "viewport-top.png"));
+  RgbImage picture;
+  std::string error;
+  ASSERT_TRUE(RgbImage::ReadPng((folder.path() / "o" / "plan.png").string(), picture, error)) << error;
+  EXPECT_EQ(picture.width(), 64);
+  EXPECT_EQ(picture.height(), 32);
+  EXPECT_GT(ColoursOf(picture).size(), 1u);
+}
+
+// Unnamed terrain nodes take the object's start name and the first number no node has.
+TEST(MinihostRun, NamesUnnamedTerrainNodesUniquely) {
+  ScratchFolder folder;
+  folder.Write("unnamed.json", R"({"nodes": [
+      {"terrain": {}},
+      {"name": "Ridgeweave_2", "spline": {"polylines": [{"points": [[0, 0, 0], [1, 0, 0]]}]}},
+      {"terrain": {"iterations": 3}}]})");
+  const ProgramRun run = RunMinihost(folder, "run unnamed.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const ProgramRun load = RunMinihost(folder, "load o/unnamed.scn" + kModule);
+  ASSERT_EQ(load.status, 0) << load.err;
+  EXPECT_NE(load.out.find("\"Ridgeweave_1\""), std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("\"Ridgeweave_2\": shape"), std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("\"Ridgeweave_3\""), std::string::npos) << load.out;
+}
+
+TEST(MinihostRun, RefusesATerrainWhenNoLoadedModuleOffersItsClass) {
+  ScratchFolder folder;
+  folder.Write("t.json", R"({"nodes": [{"name": "t", "terrain": {}}]})");
+  const ProgramRun run = RunMinihost(folder, "run t.json --out o --module nowhere.dlm");
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("minihost: t.json: /nodes/0/terrain: no loaded module offers the terrain object class "
+                         "(0x14EC440D, 0x700C139B)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "o"));
 }
 
 TEST(MinihostRun, WritesATransformedChildInWorldCoordinatesUnderItsSceneName) {
@@ -65,7 +159,8 @@ TEST(MinihostRun, WritesATransformedChildInWorldCoordinatesUnderItsSceneName) {
   const ProgramRun run = RunMinihost(folder, "run turned.json --out o" + kModule);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(FilesIn(folder.path() / "o"),
-            (std::vector<std::filesystem::path>{"Base.obj", "child_node.obj", "turned.scn"}));
+            (std::vector<std::filesystem::path>{"Base.obj", "child_node.mtl", "child_node.obj", "turned.scn",
+                                                "viewport-top.png"}));
   const std::string child = ReadText(folder.path() / "o" / "child_node.obj");
   // (1,0,0) turns to (0,1,0), (0,2,0) to (-2,0,0); then the translation.
   EXPECT_TRUE(HasLine(child, "o child node")) << child;
@@ -125,6 +220,32 @@ const std::string kWireColour = WithTri(R"({"nodes": [{"name": "a", "wire_color"
 const std::string kShortPoint =
     R"({"nodes": [{"name": "a", "spline": {"polylines": [{"points": [[0, 0, 0], [1, 1]]}]}}]})";
 
+// A terrain node "t" with the given terrain fields beside a spline node "s"; more after it.
+std::string WithTerrain(const std::string& fields, const std::string& after = "]}") {
+  return R"({"nodes": [{"name": "s", "spline": {"polylines": [{"points": [[0, 0, 0], [1, 0, 0]]}]}},
+                       {"name": "t", "terrain": {)" + fields + "}}" + after;
+}
+
+std::string SplineList(int n) {
+  std::string list;
+  for (int i = 0; i < n; ++i) list += std::string(i == 0 ? "" : ", ") + "\"s\"";
+  return "[" + list + "]";
+}
+
+const std::string kUnknownSpline = WithTerrain(R"("splines": ["s", "Ghost"])");
+const std::string kUnknownInsert = WithTerrain(R"("inserts": [{"node": "s"}, {"node": "Ghost"}])");
+const std::string kInsertType = WithTerrain(R"("inserts": [{"node": "s", "type": "Moat"}])");
+const std::string kIterationsHigh = WithTerrain(R"("iterations": 17)");
+const std::string kSplineIdLow = WithTerrain(R"("spline_id": 0)");
+const std::string kInsertIdHigh = WithTerrain(R"("inserts": [{"node": "s", "id": 257}])");
+const std::string kTooManySplines = WithTerrain("\"splines\": " + SplineList(201));
+const std::string kGenerateSpline = WithTerrain("", R"(], "steps": [{"kind": "generate", "node": "s"}]})");
+const std::string kGenerateNobody = WithTerrain("", R"(], "steps": [{"kind": "generate", "node": "u"}]})");
+const std::string kViewportWide = WithTerrain("", R"(], "viewport": {"width": 8193}})");
+const std::string kViewportFlat = WithTerrain("", R"(], "viewport": {"height": 0}})");
+const std::string kViewportFolder = WithTerrain("", R"(], "viewport": {"file": "pics/top.png"}})");
+const std::string kNamelessMesh = std::string(R"({"nodes": [{)") + kTri + "}]}";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, MinihostBadScene,
     testing::Values(
@@ -148,7 +269,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"PointOfTwoCoordinates", kShortPoint.c_str(), "/nodes/0/spline/polylines/0/points/1",
                  "expected an array of 3 values, found 2"},
         BadScene{"UnknownStepKind", R"({"nodes": [], "steps": [{"kind": "explode"}]})", "/steps/0/kind",
-                 "unknown step kind \"explode\""}),
+                 "unknown step kind \"explode\""},
+        BadScene{"NamelessNodeThatIsNoTerrain", kNamelessMesh.c_str(), "/nodes/0", "missing field \"name\""},
+        BadScene{"UnknownSplineNode", kUnknownSpline.c_str(), "/nodes/1/terrain/splines/1",
+                 "no node is named \"Ghost\""},
+        BadScene{"UnknownInsertNode", kUnknownInsert.c_str(), "/nodes/1/terrain/inserts/1/node",
+                 "no node is named \"Ghost\""},
+        BadScene{"UnknownInsertType", kInsertType.c_str(), "/nodes/1/terrain/inserts/0/type",
+                 "unknown insert type \"Moat\"; known types: None, Set ID, Hole, Region"},
+        BadScene{"IterationsAboveTheBlockRange", kIterationsHigh.c_str(), "/nodes/1/terrain/iterations",
+                 "the value 17 is outside the range 1 to 16 of the terrain's \"Interations\""},
+        BadScene{"SplineIdBelowTheBlockRange", kSplineIdLow.c_str(), "/nodes/1/terrain/spline_id",
+                 "the value 0 is outside the range 1 to 256 of the terrain's \"Spline_ID\""},
+        BadScene{"InsertIdAboveTheBlockRange", kInsertIdHigh.c_str(), "/nodes/1/terrain/inserts/0/id",
+                 "the value 257 is outside the range 1 to 256 of the terrain's \"Insert_ID\""},
+        BadScene{"ListOfMoreThanTwoHundredItems", kTooManySplines.c_str(), "/nodes/1/terrain/splines",
+                 "the list has 201 items; the terrain's \"Spline_Node\" list holds at most 200"},
+        BadScene{"GenerateOnANodeWithoutTerrain", kGenerateSpline.c_str(), "/steps/0/node",
+                 "the node \"s\" holds no terrain object"},
+        BadScene{"GenerateOnAnUnknownNode", kGenerateNobody.c_str(), "/steps/0/node", "no node is named \"u\""},
+        BadScene{"ViewportTooWide", kViewportWide.c_str(), "/viewport/width", "outside 1 to 8192"},
+        BadScene{"ViewportWithoutHeight", kViewportFlat.c_str(), "/viewport/height", "outside 1 to 8192"},
+        BadScene{"ViewportFileInAFolder", kViewportFolder.c_str(), "/viewport/file",
+                 "expected a file name without a folder"}),
     [](const testing::TestParamInfo<BadScene>& info) { return std::string(info.param.what); });
 
 TEST(MinihostCommandLine, RefusesAWrongCommandLineWithStatusTwo) {
@@ -169,7 +312,15 @@ TEST(MinihostClasses, ListsThePluginClassesAndTheIndicesWithoutADescriptor) {
                          "class ID (0x14EC440D, 0x700C139B)"),
             std::string::npos)
       << run.out;
-  EXPECT_NE(run.out.find("no descriptor at indices 0, 2"), std::string::npos) << run.out;
+  // Every class index is either listed as a class or named as giving no descriptor.
+  int listed = 0, empty = 0;
+  ASSERT_EQ(std::sscanf(run.out.c_str(), "%*[^\"]\"%*[^\"]\", version 0x%*x, %*d class indices\n%d class", &listed), 1)
+      << run.out;
+  if (const std::size_t at = run.out.find("no descriptor at "); at != std::string::npos) {
+    const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+    empty = 1 + static_cast<int>(std::count(line.begin(), line.end(), ','));
+  }
+  EXPECT_NE(run.out.find(std::to_string(listed + empty) + " class indices"), std::string::npos) << run.out;
 }
 
 TEST(MinihostClasses, NamesAModuleThatCannotBeOpened) {

@@ -22,7 +22,7 @@ SceneError ReadFault(const std::string& text) {
 
 TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   const SceneDescription scene = ReadSceneDescription(DefaultSceneText(), kDefaultSceneName);
-  ASSERT_EQ(scene.nodes.size(), 9u);
+  ASSERT_EQ(scene.nodes.size(), 11u);
   for (int k = 1; k <= 8; ++k) {
     const NodeDescription& ring = scene.nodes[static_cast<std::size_t>(k - 1)];
     EXPECT_EQ(ring.name, "Contour" + std::to_string(k));
@@ -41,6 +41,67 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_EQ(cairn.transform[3].z, 70.0f);
   EXPECT_TRUE(cairn.selected);
   EXPECT_EQ(std::get<MeshDescription>(cairn.object).faces.size(), 6u);
+
+  // A closed square insert on the hill's flank.
+  const NodeDescription& plot = scene.nodes[9];
+  EXPECT_EQ(plot.name, "Plot");
+  const PolylineDescription& square = std::get<SplineDescription>(plot.object).polylines.at(0);
+  EXPECT_TRUE(square.closed);
+  ASSERT_EQ(square.points.size(), 4u);
+  EXPECT_EQ(square.points[0].x, 60.0f);
+  EXPECT_EQ(square.points[0].y, -20.0f);
+  EXPECT_EQ(square.points[2].x, 100.0f);
+  EXPECT_EQ(square.points[2].y, 20.0f);
+
+  const NodeDescription& hill = scene.nodes[10];
+  const auto& terrain = std::get<TerrainDescription>(hill.object);
+  EXPECT_EQ(terrain.iterations, 8);
+  EXPECT_FALSE(terrain.splineId.has_value());
+  ASSERT_EQ(terrain.splines.size(), 8u);
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(terrain.splines[static_cast<std::size_t>(k - 1)], "Contour" + std::to_string(k));
+  ASSERT_EQ(terrain.inserts.size(), 1u);
+  EXPECT_EQ(terrain.inserts[0].node, "Plot");
+  EXPECT_EQ(terrain.inserts[0].type, 1);  // "Set ID"
+  EXPECT_EQ(terrain.inserts[0].id, 2);
+  ASSERT_EQ(scene.steps.size(), 1u);
+  EXPECT_EQ(scene.steps[0].kind, "generate");
+  EXPECT_EQ(scene.steps[0].node, "Hill");
+}
+
+TEST(SceneReader, KeepsTerrainFieldsAndLeavesAbsentOnesToTheBlock) {
+  const SceneDescription scene = ReadSceneDescription(R"({"nodes": [
+      {"terrain": {}},
+      {"name": "g", "terrain": {"spline_id": 7, "splines": ["b", "a", "b"],
+                   "inserts": [{"node": "a"}, {"node": "b", "id": 9, "type": "Region", "split": true},
+                               {"node": "a", "type": "Hole", "split": false}]}},
+      {"name": "a", "spline": {"polylines": []}},
+      {"name": "b", "spline": {"polylines": []}}],
+      "steps": [{"kind": "generate", "node": "g"}],
+      "viewport": {"width": 1, "height": 8192}})",
+                                                      "x.json");
+  ASSERT_EQ(scene.nodes.size(), 4u);
+  EXPECT_TRUE(scene.nodes[0].name.empty());  // named by the host
+  const auto& bare = std::get<TerrainDescription>(scene.nodes[0].object);
+  EXPECT_FALSE(bare.iterations || bare.splineId);
+  EXPECT_TRUE(bare.splines.empty() && bare.inserts.empty());
+
+  const auto& t = std::get<TerrainDescription>(scene.nodes[1].object);
+  EXPECT_EQ(t.pointer, "/nodes/1/terrain");
+  EXPECT_FALSE(t.iterations.has_value());
+  EXPECT_EQ(t.splineId, 7);
+  EXPECT_EQ(t.splines, (std::vector<std::string>{"b", "a", "b"}));
+  ASSERT_EQ(t.inserts.size(), 3u);
+  EXPECT_FALSE(t.inserts[0].id || t.inserts[0].type || t.inserts[0].split);
+  EXPECT_EQ(t.inserts[1].id, 9);
+  EXPECT_EQ(t.inserts[1].type, 3);
+  EXPECT_EQ(t.inserts[1].split, 1);
+  EXPECT_EQ(t.inserts[2].type, 2);
+  EXPECT_EQ(t.inserts[2].split, 0);
+  EXPECT_EQ(t.inserts[2].pointer, "/nodes/1/terrain/inserts/2");
+
+  EXPECT_EQ(scene.viewport.file, "viewport-top.png");
+  EXPECT_EQ(scene.viewport.width, 1);
+  EXPECT_EQ(scene.viewport.height, 8192);
 }
 
 TEST(SceneReader, KeepsEveryNodeFieldAndDefaultsTheOmittedOnes) {

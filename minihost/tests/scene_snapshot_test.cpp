@@ -55,7 +55,7 @@ TEST_F(SceneSnapshotTest, NamesTheNodeAndTheFirstDifference) {
        "node \"Plate\": mesh vertex 2 (0, 1, 0) became (0, 1, 9.99999997e-07)"},
       {"changed face",
        [](SceneSnapshotTest& t) { static_cast<TriObject*>(t.Plate()->GetObjectRef())->GetMesh().faces[0].setSmGroup(1); },
-       "node \"Plate\": mesh face 0 differs"},
+       "node \"Plate\": mesh face 0 smoothing group 0 became 1"},
       {"opened polyline",
        [](SceneSnapshotTest& t) { static_cast<SplineShape*>(t.Ring()->GetObjectRef())->shape[0].Open(); },
        "node \"Ring\": shape polylines differ"},

@@ -1,0 +1,61 @@
+#include "terrain_builder.h"
+
+#include <stdexcept>
+
+#include "host/node.h"
+#include "host/object.h"
+#include "host/paramblock.h"
+#include "scene_error.h"
+#include "terrain_class.h"
+
+namespace {
+
+using namespace terrain_param;
+
+void SetInt(IParamBlock2* pblock, ParamID id, int value, int slot) {
+  if (!pblock->SetValue(id, 0, value, slot)) {
+    throw std::runtime_error("the terrain block refused parameter " + std::to_string(id) + " slot " +
+                             std::to_string(slot));
+  }
+}
+
+void SetNode(IParamBlock2* pblock, ParamID id, INode* node, int slot, const std::string& file,
+             const std::string& place) {
+  if (!pblock->SetValue(id, 0, node, slot)) {
+    throw SceneError(file, place,
+                     std::string("the host refused the reference to \"") + node->GetName() +
+                         "\": a terrain cannot list its own node or one that refers back to it");
+  }
+}
+
+}  // namespace
+
+Object* MakeTerrainObject() {
+  Animatable* made = GetClassRegistry().CreateInstance(GEOMOBJECT_CLASS_ID, kTerrainClassID);
+  Object* obj = dynamic_cast<Object*>(made);
+  if (obj == nullptr) {
+    if (made != nullptr) made->DeleteThis();
+    throw std::runtime_error("the terrain object class's Create gave no object");
+  }
+  return obj;
+}
+
+void FillTerrain(Object* terrain, const TerrainDescription& d, const std::string& file,
+                 const std::map<std::string, INode*>& byName) {
+  IParamBlock2* pblock = terrain->GetParamBlock(0);
+  if (pblock == nullptr) throw std::runtime_error("the terrain object has no parameter block");
+  if (d.iterations) SetInt(pblock, kInterations, static_cast<int>(*d.iterations), 0);
+  if (d.splineId) SetInt(pblock, kSplineId, static_cast<int>(*d.splineId), 0);
+  for (std::size_t i = 0; i < d.splines.size(); ++i) {
+    SetNode(pblock, kSplineNode, byName.at(d.splines[i]), static_cast<int>(i), file,
+            d.pointer + "/splines/" + std::to_string(i));
+  }
+  for (std::size_t i = 0; i < d.inserts.size(); ++i) {
+    const InsertDescription& insert = d.inserts[i];
+    const int slot = static_cast<int>(i);
+    SetNode(pblock, kInsertNode, byName.at(insert.node), slot, file, insert.pointer + "/node");
+    if (insert.id) SetInt(pblock, kInsertId, static_cast<int>(*insert.id), slot);
+    if (insert.type) SetInt(pblock, kInsertType, *insert.type, slot);
+    if (insert.split) SetInt(pblock, kInsertSplit, *insert.split, slot);
+  }
+}
