@@ -53,6 +53,8 @@ Matrix3 INode::GetNodeTM(TimeValue, Interval*) { return nodeTM_; }
 void INode::SetNodeTM(TimeValue, Matrix3& tm) {
   nodeTM_ = tm;
   InvalidateWorldState();
+  // A moved node changes what depends on it (a modifier that reads its transform).
+  NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
 }
 
 Matrix3 INode::GetObjectTM(TimeValue, Interval*) { return objOffset_ * nodeTM_; }
@@ -96,6 +98,10 @@ RefResult INode::NotifyRefChanged(Interval, RefTargetHandle, PartID& partID, Ref
     if (partID != 0) *reinterpret_cast<ULONG*>(partID) = handle_;
     return REF_STOP;
   }
-  if (message == REFMSG_CHANGE || message == REFMSG_TARGET_DELETED) InvalidateWorldState();
+  // A modifier starting or ending its edit changes its validity, so the kept state goes too.
+  if (message == REFMSG_CHANGE || message == REFMSG_TARGET_DELETED ||
+      message == REFMSG_BEGIN_EDIT || message == REFMSG_END_EDIT) {
+    InvalidateWorldState();
+  }
   return REF_SUCCEED;
 }

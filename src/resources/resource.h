@@ -63,3 +63,8 @@
 #define IDC_MATID_EQUALS 258
 #define IDC_MATID_DIFFERENCE 262
 #define IDC_MATID_RANGE 267
+
+// Draping modifier: its rollout, the rollout's title and the terrain pick button
+#define IDS_PARAM 5
+#define IDD_TERRAFOLD 124
+#define IDC_LAND_OBJECT_PICK 1016

@@ -4,11 +4,12 @@
 
 #include <windows.h>
 
+#include "resources/dialog_templates.h"
 #include "resources/string_table.h"
 
 extern "C" const Win32ResourceSection win32_resource_section = {
     resources::stringTable,
     std::size(resources::stringTable),
-    nullptr,  // dialog templates: none yet
-    0,
+    resources::dialogTemplates,
+    std::size(resources::dialogTemplates),
 };

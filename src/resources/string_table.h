@@ -44,6 +44,9 @@ inline constexpr Win32StringEntry stringTable[] = {
     {IDS_MATERIAL_ID_RANGE, "Material ID Range"},
     {IDS_MATERIAL_ID1, "Material ID1"},
     {IDS_MATERIAL_ID2, "Material ID2"},
+
+    // Draping modifier
+    {IDS_PARAM, "Param"},
 };
 
 }  // namespace resources
