@@ -1,5 +1,6 @@
 #include "mesh_difference.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -80,8 +81,8 @@ std::string MeshDifference(const Mesh& a, const Mesh& b) {
   for (int i = 0; i < a.getNumFaces(); ++i) {
     if (std::string d = FaceDifference(i, a.faces[i], b.faces[i]); !d.empty()) return d;
   }
-  if (a.getNumMaps() != b.getNumMaps()) return Became("map channel count", a.getNumMaps(), b.getNumMaps());
-  for (int mp = 0; mp < a.getNumMaps(); ++mp) {
+  // A channel one mesh does not have counts as unsupported and empty, as the mesh compares it.
+  for (int mp = 0; mp < std::max(a.getNumMaps(), b.getNumMaps()); ++mp) {
     if (std::string d = MapDifference(mp, a.Map(mp), b.Map(mp)); !d.empty()) return d;
   }
   if (std::string d = SelectionDifference("face selection", a.faceSel, b.faceSel); !d.empty()) return d;

@@ -16,11 +16,15 @@ View& UnusedView() {
 
 }  // namespace
 
-std::optional<Mesh> RenderMeshOf(INode* node) {
+Mesh* RenderMeshPointer(INode* node, BOOL& needDelete) {
+  needDelete = FALSE;
   auto* obj = dynamic_cast<GeomObject*>(node->EvalWorldState(0).obj);
-  if (obj == nullptr) return std::nullopt;
+  return obj != nullptr ? obj->GetRenderMesh(0, node, UnusedView(), needDelete) : nullptr;
+}
+
+std::optional<Mesh> RenderMeshOf(INode* node) {
   BOOL needDelete = FALSE;
-  Mesh* mesh = obj->GetRenderMesh(0, node, UnusedView(), needDelete);
+  Mesh* mesh = RenderMeshPointer(node, needDelete);
   if (mesh == nullptr) return std::nullopt;
   std::optional<Mesh> copy(*mesh);
   if (needDelete) delete mesh;

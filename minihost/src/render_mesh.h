@@ -7,5 +7,7 @@
 
 class INode;
 
-// Evaluated at time 0; none when the object is no geometric object or gives no mesh.
+// Evaluated at time 0; none when the object is no geometric object or gives no mesh. With
+// needDelete TRUE the caller deletes the answer.
+Mesh* RenderMeshPointer(INode* node, BOOL& needDelete);
 std::optional<Mesh> RenderMeshOf(INode* node);

@@ -41,9 +41,9 @@ NodeSnapshot Snap(INode* node) {
     s.superClass = obj->SuperClassID();
     s.classID = obj->ClassID();
   }
-  s.mesh = MeshOf(obj);
+  s.mesh = RenderMeshOf(node);
+  if (!s.mesh) s.mesh = MeshOf(obj);
   s.shape = ShapeOf(obj);
-  s.renderMesh = RenderMeshOf(node);
   if (IParamBlock2* pblock = obj != nullptr ? obj->GetParamBlock(0) : nullptr) s.block = TakeBlockSnapshot(pblock);
   return s;
 }
@@ -69,10 +69,6 @@ std::string NodeDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
   }
   if (a.shape.has_value() != b.shape.has_value()) return "shape present on one side only";
   if (a.shape && !(*a.shape == *b.shape)) return "shape polylines differ";
-  if (a.renderMesh.has_value() != b.renderMesh.has_value()) return "render mesh present on one side only";
-  if (a.renderMesh) {
-    if (std::string d = MeshDifference(*a.renderMesh, *b.renderMesh); !d.empty()) return "render mesh " + d;
-  }
   if (a.block.has_value() != b.block.has_value()) return "parameter block present on one side only";
   if (a.block) {
     if (std::string d = BlockDifference(*a.block, *b.block); !d.empty()) return d;

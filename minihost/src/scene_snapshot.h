@@ -23,9 +23,10 @@ struct NodeSnapshot {
   bool selected = false;
   SClass_ID superClass = 0;
   Class_ID classID;
-  std::optional<Mesh> mesh;        // objects that convert to a triangle mesh
+  // What the object hands the renderer (GetRenderMesh); for an object that gives none, its
+  // conversion to a triangle mesh, when it has one.
+  std::optional<Mesh> mesh;
   std::optional<PolyShape> shape;  // shapes
-  std::optional<Mesh> renderMesh;  // what a geometric object hands the renderer
   std::optional<BlockSnapshot> block;  // the object's parameter block 0
 };
 

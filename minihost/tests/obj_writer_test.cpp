@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "output_error.h"
@@ -24,6 +26,52 @@ TEST(ObjWriter, CountsFromOneAndPlacesPolylinePointsAfterTheMeshVertices) {
             "l 4 5 6 4\n"
             "v 2 2 2\nv 3 3 3\n"
             "l 7 8\n");
+}
+
+TEST(ObjWriter, StartsAMaterialGroupWhereverTheIdChangesNamedFromOne) {
+  ObjContent c;
+  c.name = "t";
+  c.mtlLibrary = "t.mtl";
+  c.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+  c.faces = {{0, 1, 2}, {1, 3, 2}, {0, 1, 3}, {0, 2, 3}};
+  c.materials = {0, 0, 4, 0};
+  EXPECT_EQ(FormatObj(c),
+            "mtllib t.mtl\n"
+            "o t\n"
+            "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
+            "usemtl 1\nf 1 2 3\nf 2 4 3\n"
+            "usemtl 5\nf 1 2 4\n"
+            "usemtl 1\nf 1 3 4\n");
+  const std::string mtl = FormatMtl(c);
+  EXPECT_EQ(mtl.find("newmtl 1\nKd "), 0u) << mtl;
+  EXPECT_NE(mtl.find("\nnewmtl 5\nKd "), std::string::npos) << mtl;
+  EXPECT_EQ(std::count(mtl.begin(), mtl.end(), '\n'), 4) << mtl;
+}
+
+TEST(ObjWriter, GivesEveryMaterialIdItsOwnColour) {
+  std::set<std::string> seen;
+  for (int id = 1; id <= 65536; ++id) {
+    const Coord3 kd = MaterialColour(id);
+    ASSERT_TRUE(kd.x >= 0 && kd.x <= 1 && kd.y >= 0 && kd.y <= 1 && kd.z >= 0 && kd.z <= 1) << id;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f %.6f %.6f", kd.x, kd.y, kd.z);  // as the library writes it
+    ASSERT_TRUE(seen.insert(text).second) << "ID " << id << " repeats " << text;
+  }
+}
+
+TEST(ObjWriter, WritesTheMaterialLibraryBesideTheFile) {
+  ScratchFolder folder;
+  ObjContent c;
+  c.name = "m";
+  c.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  c.faces = {{0, 1, 2}};
+  c.materials = {1};
+  c.mtlLibrary = "m.mtl";
+  WriteObj(folder.path() / "m.obj", c);
+  EXPECT_EQ(ReadText(folder.path() / "m.mtl"), FormatMtl(c));
+  EXPECT_EQ(ReadText(folder.path() / "m.obj"), FormatObj(c));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()), 2);
 }
 
 TEST(ObjWriter, WritesCoordinatesThatReadBackExactly) {

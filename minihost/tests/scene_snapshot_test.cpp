@@ -8,8 +8,13 @@
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
+#include "host/paramblock.h"
+#include "module_session.h"
+#include "render_mesh.h"
 #include "scene_builder.h"
 #include "scene_reader.h"
+#include "step_runner.h"
+#include "terrain_class.h"
 
 namespace {
 
@@ -72,6 +77,57 @@ TEST_F(SceneSnapshotTest, NamesTheNodeAndTheFirstDifference) {
     ResetHost();
     BuildScene(GetCOREInterface(), ReadSceneDescription(kScene, "s.json"));
     const SceneSnapshot before = TakeSnapshot(GetCOREInterface());
+    c.apply(*this);
+    EXPECT_EQ(FirstDifference(before, TakeSnapshot(GetCOREInterface())), c.expected) << c.change;
+  }
+}
+
+// A generated terrain through the real module: its mesh as the renderer gets it and its block.
+class TerrainSnapshotTest : public testing::Test {
+ public:
+  static constexpr const char* kTerrainScene = R"({"nodes": [
+      {"name": "a", "spline": {"polylines": [{"points": [[-10, -10, 0], [10, -10, 0], [10, 10, 5], [-10, 10, 5]], "closed": true}]}},
+      {"name": "b", "spline": {"polylines": [{"points": [[-3, 0, 9], [3, 0, 9]]}]}},
+      {"name": "t", "terrain": {"iterations": 3, "splines": ["a", "b"]}}],
+      "steps": [{"kind": "generate", "node": "t"}]})";
+
+  void Build() {
+    const SceneDescription scene = ReadSceneDescription(kTerrainScene, "t.json");
+    RunSteps(GetCOREInterface(), scene, BuildScene(GetCOREInterface(), scene));
+  }
+  INode* Terrain() { return GetCOREInterface()->GetRootNode()->GetChildNode(2); }
+  IParamBlock2* Block() { return Terrain()->GetObjectRef()->GetParamBlock(0); }
+
+  ModuleSession session{TERRAFOLD_MODULE_PATH};
+};
+
+TEST_F(TerrainSnapshotTest, NamesTheFirstDifferenceInTheRenderMeshAndTheBlock) {
+  struct Case {
+    const char* change;
+    std::function<void(TerrainSnapshotTest&)> apply;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"material",
+       [](TerrainSnapshotTest& t) {
+         BOOL needDelete = FALSE;
+         Mesh* mesh = RenderMeshPointer(t.Terrain(), needDelete);
+         ASSERT_FALSE(needDelete);
+         mesh->setFaceMtlIndex(0, static_cast<MtlID>(mesh->getFaceMtlIndex(0) + 1));
+       },
+       "node \"t\": mesh face 0 material index 0 became 1"},
+      {"setting", [](TerrainSnapshotTest& t) { t.Block()->SetValue(terrain_param::kInterations, 0, 5); },
+       "node \"t\": parameter \"Interations\" 3 became 5"},
+      {"list", [](TerrainSnapshotTest& t) { t.Block()->SetValue(terrain_param::kSplineNode, 0, nullptr, 1); },
+       "node \"t\": parameter \"Spline_Node\" slot 1 node \"b\" became none"},
+  };
+  for (const Case& c : cases) {
+    ResetHost();
+    Build();
+    const SceneSnapshot before = TakeSnapshot(GetCOREInterface());
+    ASSERT_TRUE(before.nodes[2].mesh.has_value());
+    ASSERT_GT(before.nodes[2].mesh->getNumFaces(), 0) << "the terrain generated no surface";
+    ASSERT_TRUE(before.nodes[2].block.has_value());
     c.apply(*this);
     EXPECT_EQ(FirstDifference(before, TakeSnapshot(GetCOREInterface())), c.expected) << c.change;
   }
