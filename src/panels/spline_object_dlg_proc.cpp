@@ -18,7 +18,7 @@ void GenerateAndRedraw(LandObject* object, TimeValue t)
 INT_PTR SplineObjectDlgProc::DlgProc(TimeValue t, IParamMap2* /*map*/, HWND /*hWnd*/, UINT msg,
                                      WPARAM wParam, LPARAM /*lParam*/)
 {
-    if (msg == WM_COMMAND && LOWORD(wParam) == IDC_GENERATE_SURFACE && object != nullptr)
+    if (msg == WM_COMMAND && LOWORD(wParam) == kGenerateSurfaceButton && object != nullptr)
         GenerateAndRedraw(object, t);
     return 0;
 }

@@ -7,7 +7,7 @@
 class LandObject;
 
 // The "Generate Surface" button.
-constexpr int IDC_GENERATE_SURFACE = 253;
+constexpr int kGenerateSurfaceButton = 253;
 
 class SplineObjectDlgProc : public ParamMap2UserDlgProc {
  public:

@@ -88,7 +88,7 @@ TEST_F(GenerateSurfaceButton, BuildsThenNotifiesThenRedraws)
     AddRing(1, 60.0f, 0.0f);
     terrain->pblock->SetValue(land_interations, 0, 2);
     const int redraws = ip->RedrawCount();
-    EXPECT_EQ(Press(IDC_GENERATE_SURFACE), 0);
+    EXPECT_EQ(Press(kGenerateSurfaceButton), 0);
     EXPECT_GT(terrain->mesh.getNumFaces(), 0);
     ASSERT_EQ(watcher.parts.size(), 1u);
     EXPECT_EQ(watcher.parts[0], PART_ALL);
@@ -98,7 +98,7 @@ TEST_F(GenerateSurfaceButton, BuildsThenNotifiesThenRedraws)
 TEST_F(GenerateSurfaceButton, WithoutSplinesStillNotifiesAndRedraws)
 {
     const int redraws = ip->RedrawCount();
-    EXPECT_EQ(Press(IDC_GENERATE_SURFACE), 0);
+    EXPECT_EQ(Press(kGenerateSurfaceButton), 0);
     EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
     EXPECT_EQ(watcher.parts.size(), 1u);
     EXPECT_EQ(ip->RedrawCount(), redraws + 1);
@@ -139,9 +139,9 @@ TEST_P(SplineObjectDlgProcMessages, AnswerZeroAndDoNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, SplineObjectDlgProcMessages,
-    ::testing::Values(MessageCase{"InitDialog", WM_INITDIALOG, IDC_GENERATE_SURFACE},
+    ::testing::Values(MessageCase{"InitDialog", WM_INITDIALOG, kGenerateSurfaceButton},
                       MessageCase{"ButtonInTheHighWord", WM_COMMAND,
-                                  WPARAM(IDC_GENERATE_SURFACE) << 16},
+                                  WPARAM(kGenerateSurfaceButton) << 16},
                       MessageCase{"OtherCommand", WM_COMMAND, 252}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -151,7 +151,7 @@ TEST(SplineObjectDlgProcTest, WithoutAnObjectAButtonPressDoesNothing)
     SplineObjectDlgProc* proc = GetSplineObjectDlgProc();
     proc->SetThing(nullptr);
     const int redraws = GetCOREInterface()->RedrawCount();
-    EXPECT_EQ(proc->DlgProc(0, nullptr, nullptr, WM_COMMAND, IDC_GENERATE_SURFACE, 0), 0);
+    EXPECT_EQ(proc->DlgProc(0, nullptr, nullptr, WM_COMMAND, kGenerateSurfaceButton, 0), 0);
     EXPECT_EQ(GetCOREInterface()->RedrawCount(), redraws);
 }
 
