@@ -241,6 +241,19 @@ TEST_F(LandObjectTest, CloneHasItsOwnBlockAndNoSurface)
     clone->DeleteMe();
 }
 
+TEST_F(LandObjectTest, RendersItsStoredMeshWithoutHandingItOver)
+{
+    INode* node = nullptr;
+    LandObject* object = AddTerrain(&node);
+    GiveTriangle(object->mesh);
+    // The host has no view type of its own; the object never looks at it.
+    alignas(16) unsigned char viewStorage[64] = {};
+    View& view = *reinterpret_cast<View*>(viewStorage);
+    BOOL needDelete = TRUE;
+    EXPECT_EQ(object->GetRenderMesh(0, node, view, needDelete), &object->mesh);
+    EXPECT_EQ(needDelete, FALSE);
+}
+
 TEST_F(LandObjectTest, ReferenceMessagesRebuildNothing)
 {
     LandObject* object = AddTerrain();
