@@ -110,7 +110,7 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
                       Texmap* transparentMap) override;
 
   int NumMarkers() const { return static_cast<int>(ramp.markers.size()); }
-  // Marker k's base map (second false) or transparency map (true) slot; none outside.
+  // The marker field that holds reference refIndex; none outside the markers' references.
   Texmap** MarkerMapSlot(int refIndex);
   void ReleaseMarkerMaps();
   void SyncMarkerMapCount();
