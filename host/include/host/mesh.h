@@ -34,6 +34,7 @@ class GraphicsWindow;
 class HitRegion;
 class InterfaceServer;
 class Material;
+class UVWMapper;
 
 typedef unsigned short MtlID;
 typedef Point3 UVVert;
@@ -260,4 +261,10 @@ class Mesh {
   bool normalsValid_ = false;
   Box3 bdgBox_;
   bool boxValid_ = false;
+
+  // --- mapping generators (host/src/uvw_mesh_ops.cpp)
+ public:
+  // Supports the channel and gives it one map vertex per vertex, holding the mapper's value
+  // there, and map faces equal to the faces. A channel outside 0..99 is left alone (FALSE).
+  BOOL ApplyMapper(const UVWMapper& mapper, int channel = 1);
 };

@@ -25,6 +25,7 @@
 #include "host/bitarray.h"
 #include "host/geometry.h"
 #include "host/mesh.h"
+#include "host/uvwmapper.h"
 
 constexpr DWORD MN_SEL = 1u << 0;
 constexpr DWORD MN_DEAD = 1u << 1;
@@ -183,4 +184,23 @@ class MNMesh : public MNFlagged {
   std::vector<MNFace> f_;
   std::vector<MNMap> m_;
   std::vector<std::vector<int>> vedg_;  // per vertex, the edges ending there
+
+  // --- mapping, colours and flag spreading (host/src/uvw_mesh_ops.cpp)
+  // A channel outside 0..99 is left alone by all three map calls. A channel not in use gets
+  // InitMap first.
+ public:
+  // Every face corner whose vertex carries any bit of flag takes clr on channel mp; a map vertex
+  // that corners without the flag share keeps its value, the flagged corners get one of their
+  // own per vertex.
+  void SetVertColor(UVVert clr, int mp, DWORD flag);
+  // Maps the faces (with useSel, only those carrying MN_SEL; dead faces never). The mapped faces
+  // get map vertices of their own, one per vertex they use, shared among them and never with a
+  // face that is not mapped; the other faces keep theirs.
+  void ApplyMapper(const UVWMapper& mapper, int channel = 0, BOOL useSel = FALSE);
+  // Within one level (slTo == slFrom, vertices, edges or faces): every component carrying any
+  // bit of flFrom gets flTo when set is true, loses it otherwise; the others are unchanged.
+  // ampersand only matters across levels, which are not offered: a pair of different levels
+  // changes nothing. Answers the number of components that carried flFrom.
+  int PropegateComponentFlags(int slTo, DWORD flTo, int slFrom, DWORD flFrom,
+                              bool ampersand = false, bool set = true);
 };
