@@ -226,6 +226,8 @@ class SceneReader {
       if (error != nullptr) *error = error_;
       return false;
     }
+    // Objects finish their load once every reference of the file is restored.
+    iload_->RunPostLoadCallbacks();
     FreeUnreferenced();
     return true;
   }
@@ -420,6 +422,7 @@ class SceneReader {
   // Nothing of a refused file stays: its nodes go, then what nobody holds. Everything else was
   // held by those and goes with them.
   void Discard() {
+    iload_->DropPostLoadCallbacks();
     std::vector<ReferenceTarget*> free = Unreferenced();
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) ip_->DeleteNode(*it, FALSE);
     for (ReferenceTarget* t : free) t->DeleteMe();
