@@ -190,10 +190,3 @@ void GradientEdge::SetOutputLevel(TimeValue t, float v) {
   if (texout != nullptr) texout->SetOutputLevel(t, v);
 }
 
-// ---- Shading ----------------------------------------------------------------------------------
-
-AColor GradientEdge::EvalColor(ShadeContext& /*sc*/) { return AColor(0.0f, 0.0f, 0.0f, 0.0f); }
-
-float GradientEdge::EvalMono(ShadeContext& /*sc*/) { return 0.0f; }
-
-Point3 GradientEdge::EvalNormalPerturb(ShadeContext& /*sc*/) { return Point3(0.0f, 0.0f, 0.0f); }

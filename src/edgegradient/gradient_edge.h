@@ -12,6 +12,7 @@
 #include "edgegradient/gradient_ramp.h"
 #include "host/paramblock.h"
 #include "host/shading.h"
+#include "host/tex_handle_maker.h"
 #include "locking/mutex.h"
 
 class GradientEdgeDlgProc;
@@ -76,7 +77,7 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
   UVGen* GetTheUVGen() override { return uvGen; }
   void SetOutputLevel(TimeValue t, float v) override;
 
-  // Shading by edge distance is not built yet: transparent black, 0 and no perturbation.
+  // Shading by edge distance (gradient_edge_shade.cpp).
   AColor EvalColor(ShadeContext& sc) override;
   float EvalMono(ShadeContext& sc) override;
   Point3 EvalNormalPerturb(ShadeContext& sc) override;
@@ -93,6 +94,20 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
   void ClearEdgeCache();
   // Drops the viewport texture; its interval becomes NEVER.
   void FreeViewportBitmap();
+
+  // ---- Edge-distance lookup and viewport display (gradient_edge_shade*.cpp) -------------------
+  // The cache entry of the node with that handle, built now when the cache has none; none when
+  // the node cannot be found or has no object. Takes the cache lock.
+  EdgeDistanceEntry* FindOrCreateEdgeEntry(ULONG handle, TimeValue t);
+  BOOL SupportTexDisplay() override { return TRUE; }
+  void ActivateTexDisplay(BOOL onoff) override;
+  DWORD_PTR GetActiveTexHandle(TimeValue t, TexHandleMaker& thmaker) override;
+  // The ramp as an image of the maker's size; none when no bitmap can be made.
+  DIBImage* GetVPDisplayDIB(TimeValue t, TexHandleMaker& thmaker, Interval& valid, BOOL mono = FALSE,
+                            BOOL forceW = FALSE, BOOL forceH = FALSE);
+  // An n x n bitmap of the ramp from 0 at the left; none for n <= 0 or when it cannot be made.
+  Bitmap* BuildViewportBitmap(int n);
+  // ---------------------------------------------------------------------------------------------
 
  private:
   // Sorts the markers read in file order once the host has restored their maps.

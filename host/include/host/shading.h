@@ -17,6 +17,8 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/animatable.h"
 #include "host/bitarray.h"
@@ -28,6 +30,11 @@ constexpr SClass_ID TEXMAP_CLASS_ID = 0xC10;
 class Texmap;
 class UVGen;
 class TextureOutput;
+class INode;
+class TexHandleMaker;
+
+// The frames a shade context maps a point into.
+enum RefFrame { REF_CAMERA = 0, REF_WORLD = 1, REF_OBJECT = 2 };
 
 // The host asks a map for the name (251) or the dimension (252) of one of its parameters; for
 // 251 the part ID carries the address of a GetParamName record.
@@ -49,6 +56,34 @@ class ShadeContext {
 
   // Whether sub-maps are evaluated at all.
   BOOL doMaps = TRUE;
+
+  // ---- What a map that shades by position asks of its sample --------------------------------
+  // The renderer (or a test) fills the fields below for every sample, from one thread.
+  virtual INode* Node() { return node; }
+  virtual BOOL InMtlEditor() { return inMtlEditor; }
+  virtual TimeValue CurTime() { return curTime; }
+  // The sample's point in camera space.
+  virtual Point3 P() { return point; }
+  // p (camera space) in the frame asked: camera to world by cameraToWorld, then world to the
+  // node's object space by worldToObject.
+  virtual Point3 PointTo(const Point3& p, RefFrame ito);
+  virtual void SetGBufferID(int gbid) { gbufferID = gbid; }
+  // The per-sample cache of map results, keyed by the map: FALSE when it holds none.
+  virtual BOOL GetCache(Texmap* map, AColor& c);
+  virtual void PutCache(Texmap* map, const AColor& c);
+  // Empties the per-sample cache, for the next sample.
+  void ClearCache() { cache_.clear(); }
+
+  INode* node = nullptr;
+  BOOL inMtlEditor = FALSE;
+  TimeValue curTime = 0;
+  Point3 point;
+  Matrix3 cameraToWorld;
+  Matrix3 worldToObject;
+  int gbufferID = 0;
+
+ private:
+  std::vector<std::pair<Texmap*, AColor>> cache_;
 };
 
 // A texture made for the viewport display; its maker's DeleteThis releases it.
@@ -158,6 +193,9 @@ class Texmap : public MtlBase {
   // Viewport display.
   virtual BOOL SupportTexDisplay() { return FALSE; }
   virtual void ActivateTexDisplay(BOOL /*onoff*/) {}
+  // ---- The viewport's texture of a map whose display is on -------------------------------
+  // The handle value of the map's viewport texture, made with thmaker; 0 for none.
+  virtual DWORD_PTR GetActiveTexHandle(TimeValue /*t*/, TexHandleMaker& /*thmaker*/) { return 0; }
 };
 
 // A texture map built from other maps.
