@@ -396,7 +396,8 @@ class SceneReader {
         if (obj != nullptr && node->GetObjectRef() != obj) {
           return Fail("node " + std::to_string(i) + ": its object was refused");
         }
-      } else {
+      } else if (e.refs[r] >= 0) {
+        // Modifiers in their saved order; the slot of a deleted one was saved as none.
         WSModifier* mod = dynamic_cast<WSModifier*>(t);
         if (mod == nullptr || !node->AddWSModifier(mod)) return Damaged("node modifier");
       }
