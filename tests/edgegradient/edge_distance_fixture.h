@@ -3,12 +3,15 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <initializer_list>
+#include <new>
 #include <vector>
 
 #include "edgegradient/edge_distance_entry.h"
 #include "host/mesh.h"
 #include "host/mnmesh.h"
+#include "host/object.h"
 
 namespace edge_distance_test {
 
@@ -116,5 +119,71 @@ inline float BruteForceDistance(const std::vector<EdgeSegment>& segments, const 
   }
   return best;
 }
+
+// ---- Scene objects ------------------------------------------------------------------------------
+
+// A triangle object that counts its evaluations and the builds that ask what it is. Each result
+// holds only at its own time, so a node evaluated at another time evaluates it again.
+class CountingTriObject : public TriObject {
+ public:
+  explicit CountingTriObject(const Mesh& m) { mesh = m; }
+  ObjectState Eval(TimeValue) override {
+    ++evals;
+    return ObjectState(this);
+  }
+  Interval ObjectValidity(TimeValue t) override { return Interval(t, t); }
+  BOOL IsSubClassOf(Class_ID classID) override {
+    if (classID == polyObjectClassID) ++builds;  // the first question of every build
+    return TriObject::IsSubClassOf(classID);
+  }
+
+  std::atomic<int> evals{0};
+  std::atomic<int> builds{0};
+};
+
+// A polygon object that tells when it is deleted.
+class CountedPolyObject : public PolyObject {
+ public:
+  explicit CountedPolyObject(std::atomic<int>* alive) : alive_(alive) { ++*alive_; }
+  ~CountedPolyObject() override { --*alive_; }
+
+ private:
+  std::atomic<int>* alive_;
+};
+
+// Neither a polygon nor a triangle object: it becomes a new polygon object on request, or
+// throws std::bad_alloc when told to.
+class ConvertibleObject : public GeomObject {
+ public:
+  explicit ConvertibleObject(const Mesh& m, bool throws = false) : mesh(m), throws_(throws) {}
+  Class_ID ClassID() override { return Class_ID(0x7E57ED, 0xC0); }
+  int CanConvertToType(Class_ID type) override { return type == polyObjectClassID ? 1 : 0; }
+  Object* ConvertToType(TimeValue, Class_ID type) override {
+    if (type != polyObjectClassID) return nullptr;
+    if (throws_) throw std::bad_alloc();
+    ++conversions;
+    auto* copy = new CountedPolyObject(&copiesAlive);
+    copy->mm = MNMesh(mesh);
+    return copy;
+  }
+  BOOL IsSubClassOf(Class_ID classID) override {
+    if (classID == polyObjectClassID) ++builds;
+    return GeomObject::IsSubClassOf(classID);
+  }
+
+  Mesh mesh;
+  std::atomic<int> conversions{0};
+  std::atomic<int> copiesAlive{0};
+  std::atomic<int> builds{0};
+
+ private:
+  bool throws_;
+};
+
+// An object that has no mesh of any kind.
+class MeshlessObject : public GeomObject {
+ public:
+  Class_ID ClassID() override { return Class_ID(0x7E57ED, 0xC1); }
+};
 
 }  // namespace edge_distance_test
