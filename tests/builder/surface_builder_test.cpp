@@ -161,6 +161,22 @@ TEST_F(SurfaceBuilderDriver, WithoutSplinesNothingIsAllocatedOrShown)
     EXPECT_FALSE(builder.BuildSurface(nullptr));
 }
 
+TEST_F(SurfaceBuilderDriver, SplinesWithoutPlanLengthGiveAFlatSurfaceAtZero)
+{
+    // Two one-point closed rings apart: a square, but no control point to pull the grid.
+    ContourScene apart;
+    apart.AddRing(0, Point2(0, 0), 0.0f, 7.0f, 1);
+    apart.AddRing(1, Point2(50, 20), 0.0f, 9.0f, 1);
+    apart.block->SetValue(land_interations, 0, 2);
+    ASSERT_TRUE(builder.BuildSurface(apart.block));
+    EXPECT_EQ(builder.controlPointCount, 0);
+    EXPECT_FLOAT_EQ(builder.extent, 55.0f);
+    for (int64_t i = 0; i < int64_t(builder.n) * builder.n; ++i) ASSERT_EQ(builder.heights[i], 0.0f);
+    EXPECT_GT(builder.front.triangleCount, 6);
+    for (Point2 p : {Point2(0, 0), Point2(50, 20), Point2(25, 10)})
+        EXPECT_EQ(GridHeightAt(builder, p), 0.0f);
+}
+
 TEST_F(SurfaceBuilderDriver, FailedAllocationAnywhereAbandonsCleanly)
 {
     SetIterations(2);
