@@ -62,6 +62,12 @@ class NoConversion : public GeomObject {
     Object* ConvertToType(TimeValue, Class_ID) override { return nullptr; }
 };
 
+// Its pipeline gives no object at all.
+class EvaluatesToNothing : public GeomObject {
+ public:
+    ObjectState Eval(TimeValue) override { return ObjectState(); }
+};
+
 class SamplingSceneTest : public ::testing::Test {
  protected:
     void SetUp() override
@@ -180,11 +186,25 @@ TEST_F(SamplingSceneTest, OnePointClosedLinesApartGiveASquareButNoControlPoints)
 
 TEST_F(SamplingSceneTest, NodesThatGiveNoShapeAreSkipped)
 {
-    // A mesh, a shape that converts to nothing and a node without an object.
-    block->SetValue(land_spline_node, 0, GetCOREInterface()->CreateObjectNode(new TriObject()), 0);
-    block->SetValue(land_spline_node, 0, GetCOREInterface()->CreateObjectNode(new NoConversion()), 1);
-    block->SetValue(land_spline_node, 0, GetCOREInterface()->CreateObjectNode(nullptr), 2);
-    EXPECT_FALSE(SampleSplines(builder, block, 1));
+    struct Case {
+        const char* name;
+        Object* object;
+    };
+    const Case cases[] = {
+        {"a mesh", new TriObject()},
+        {"a shape that converts to nothing", new NoConversion()},
+        {"no object reference", nullptr},
+        {"an evaluation without an object", new EvaluatesToNothing()},
+    };
+    for (int slot = 0; slot < 4; ++slot) {
+        INode* node = GetCOREInterface()->CreateObjectNode(cases[slot].object);
+        block->SetValue(land_spline_node, 0, node, slot);
+        block->SetValue(land_insert_node, 0, node, slot);
+        SurfaceBuilder alone;
+        EXPECT_FALSE(SampleSplines(alone, block, 1)) << cases[slot].name;
+        EXPECT_TRUE(CollectInserts(alone, block)) << cases[slot].name;
+        EXPECT_EQ(alone.insertOutlineCount, 0) << cases[slot].name;
+    }
     AddSpline(3, {Line({Point3(0, 0, 0), Point3(100, 0, 10)}, false)});
     ASSERT_TRUE(SampleSplines(builder, block, 1));
     EXPECT_EQ(builder.controlPointCount, 15);
