@@ -205,6 +205,10 @@ TEST_F(HeightGridLookup, FarPointsTakeTheBorderCellAndNaNGivesNaN)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_NEAR(GridHeightAt(b, Point2(1e6f, 8.0f)), Plane(Point2(1e6f, 8.0f)), 1.0f);
+    // Far beyond any cell index an int holds: still the border cell's plane.
+    for (Point2 p : {Point2(1e30f, 8.0f), Point2(-1e30f, 8.0f), Point2(0.0f, 1e30f),
+                     Point2(0.0f, -1e30f)})
+        EXPECT_NEAR(GridHeightAt(b, p), Plane(p), 1e-3f * std::fabs(Plane(p))) << p.x << ", " << p.y;
     EXPECT_TRUE(std::isnan(GridHeightAt(b, Point2(nan, 8.0f))));
 }
 
