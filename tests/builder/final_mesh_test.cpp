@@ -265,6 +265,19 @@ TEST_F(FinalMeshTest, OnlyOutlinesWithoutPointsKeepTheMesherMesh)
     EXPECT_EQ(mesh.faces[0].getMatID(), 2);
 }
 
+TEST_F(FinalMeshTest, ClosedRegionOfOneOrTwoPointsDeletesEveryFace)
+{
+    // Such a ring encloses nothing, so every face centre lies outside it.
+    for (const Ring& ring : {Ring{Point2(5, 5)}, Ring{Point2(5, 5), Point2(12, 9)}}) {
+        builder.insertOutlines.clear();
+        builder.insertOutlineCount = 0;
+        AddOutline(ring, InsertType::Region);
+        Mesh out;
+        ASSERT_TRUE(BuildFinalMesh(builder, out, tm)) << ring.size();
+        EXPECT_EQ(out.getNumFaces(), 0) << ring.size();
+    }
+}
+
 TEST_F(FinalMeshTest, UnknownTypeActsAsNone)
 {
     AddOutline(Square(5, 5, 9, 9), static_cast<InsertType>(7));
