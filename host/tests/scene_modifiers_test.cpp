@@ -175,9 +175,13 @@ class SceneModifiersTest : public ::testing::Test {
   static std::size_t NumEntries(const std::vector<BYTE>& bytes) {
     return Children(bytes, {0, bytes.size()}).size() - 1;
   }
-  static std::int32_t& Ref(std::vector<BYTE>& bytes, std::size_t e, std::size_t r) {
-    ChunkAt refs = Refs(bytes, e);
-    return *reinterpret_cast<std::int32_t*>(&bytes[refs.begin + 4 + 4 * r]);
+  static std::int32_t GetRef(const std::vector<BYTE>& bytes, std::size_t e, std::size_t r) {
+    std::int32_t v = 0;
+    std::memcpy(&v, &bytes[Refs(bytes, e).begin + 4 + 4 * r], sizeof v);
+    return v;
+  }
+  static void SetRef(std::vector<BYTE>& bytes, std::size_t e, std::size_t r, std::int32_t v) {
+    std::memcpy(&bytes[Refs(bytes, e).begin + 4 + 4 * r], &v, sizeof v);
   }
 
   Interface* ip = nullptr;
@@ -284,14 +288,14 @@ TEST_F(SceneModifiersTest, ADamagedModifierRecordFailsTheLoadAndLeavesNothing) {
   };
   const DamagedRecord cases[] = {
       {"a modifier slot naming the node's object",
-       [](std::vector<BYTE>& b) { Ref(b, kRoad, 1) = Ref(b, kRoad, 0); }, "node modifier"},
-      {"a modifier slot naming a node", [](std::vector<BYTE>& b) { Ref(b, kRoad, 2) = 0; },
+       [](std::vector<BYTE>& b) { SetRef(b, kRoad, 1, GetRef(b, kRoad, 0)); }, "node modifier"},
+      {"a modifier slot naming a node", [](std::vector<BYTE>& b) { SetRef(b, kRoad, 2, 0); },
        "node modifier"},
       {"a modifier slot past the last entry",
-       [](std::vector<BYTE>& b) { Ref(b, kRoad, 1) = static_cast<std::int32_t>(NumEntries(b)); },
+       [](std::vector<BYTE>& b) { SetRef(b, kRoad, 1, static_cast<std::int32_t>(NumEntries(b))); },
        "reference number"},
       {"a pick of the modified node itself",
-       [&](std::vector<BYTE>& b) { Ref(b, firstBlock(b), kTarget) = kRoad; }, "refused"},
+       [&](std::vector<BYTE>& b) { SetRef(b, firstBlock(b), kTarget, static_cast<std::int32_t>(kRoad)); }, "refused"},
   };
   BuildScene();
   const std::vector<BYTE> bytes = Save();
