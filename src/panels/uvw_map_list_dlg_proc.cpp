@@ -1,10 +1,17 @@
 #include "panels/uvw_map_list_dlg_proc.h"
 
 #include "terrain/land_object.h"
+#include "terrain/uvw_zones.h"
 
-INT_PTR UVWMapListDlgProc::DlgProc(TimeValue, IParamMap2*, HWND, UINT, WPARAM, LPARAM)
+INT_PTR UVWMapListDlgProc::DlgProc(TimeValue t, IParamMap2* /*map*/, HWND /*hWnd*/, UINT msg,
+                                   WPARAM wParam, LPARAM /*lParam*/)
 {
-    // The list's own behaviour joins with its rollout.
+    // "Update" maps the zones onto the stored mesh at once; the rest of the list's behaviour
+    // joins with its rollout.
+    if (msg == WM_COMMAND && LOWORD(wParam) == kUpdateZonesButton && object != nullptr) {
+        UpdateUVWZones(*object, t);
+        object->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE, NOTIFY_ALL, TRUE);
+    }
     return 0;
 }
 

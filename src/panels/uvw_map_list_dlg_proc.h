@@ -6,6 +6,9 @@
 
 class LandObject;
 
+// The "Update" push button of the rollout.
+inline constexpr int kUpdateZonesButton = 253;
+
 class UVWMapListDlgProc : public ParamMap2UserDlgProc {
  public:
     INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,

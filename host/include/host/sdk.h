@@ -23,3 +23,4 @@
 #include "host/shading.h"
 #include "host/viewport.h"
 #include "host/image.h"
+#include "host/uvwmapper.h"
