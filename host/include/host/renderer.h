@@ -1,0 +1,84 @@
+// The host's renderer: a top view of one or more nodes, each shaded by its texture map, on
+// several threads.
+//
+// Stand-in choices:
+// - The camera is orthographic and looks down -Z: the picture's X runs along world X and its Y
+//   along world Y (up in the picture). It is fitted to the nodes' world bounding box with a
+//   margin of 5% of the larger side on every side, with square pixels, and sits above the box.
+//   Camera space is world space moved so that the camera is at its origin.
+// - Each node's world-state object, made a triangle mesh when it is not one, is rasterised at
+//   pixel centres; the highest surface wins, and of equal heights the first drawn (nodes in the
+//   order given, faces in order).
+// - Each frame calls Update once for every distinct map on the calling thread, evaluates every
+//   node, then shades the covered pixels on the threads asked for, joining them all before the
+//   next frame. Every thread owns its shade context and resets it for every pixel, so the
+//   picture is the same for any thread count. Uncovered pixels stay transparent.
+// - The bump mode shades grey by a fixed light (0.3, 0.5, 1, normalised) on the face's world
+//   normal plus the map's EvalNormalPerturb as it comes, normalised; alpha 1.
+// - Bad settings (a size outside 1 to 8192, threads outside 1 to 256, no times, no node, a node
+//   or map that is none) throw std::invalid_argument naming the setting.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "host/geometry.h"
+#include "host/interval.h"
+
+class INode;
+class Texmap;
+
+// A rendered picture: float RGBA, row 0 at the top.
+class RenderImage {
+ public:
+  RenderImage() = default;
+  RenderImage(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Throws std::out_of_range outside the picture.
+  const AColor& at(int x, int y) const;
+  AColor& at(int x, int y);
+  const std::vector<AColor>& pixels() const { return pixels_; }
+  bool operator==(const RenderImage& o) const;
+
+  // 8-bit RGBA: each channel clamped to 0 to 1 (not finite: 0), times 255, rounded.
+  static BYTE ToByte(float v);
+  // Written through a temporary name beside path, then renamed. False with the reason in error;
+  // nothing is left behind then.
+  bool WritePng(const std::string& path, std::string& error) const;
+  // Any PNG, as RGBA with channels / 255. False with the reason in error.
+  static bool ReadPng(const std::string& path, RenderImage& out, std::string& error);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<AColor> pixels_;
+};
+
+// One node to render and the texture map it is shaded with.
+struct RenderItem {
+  INode* node = nullptr;
+  Texmap* map = nullptr;
+};
+
+struct RenderSettings {
+  static constexpr int kMaxSide = 8192;
+  static constexpr int kMaxThreads = 256;
+
+  int width = 256;
+  int height = 256;
+  // 0: the machine's hardware threads.
+  int threads = 0;
+  std::vector<TimeValue> times{0};
+  bool bump = false;
+};
+
+// The machine's hardware threads, at least 1 and at most RenderSettings::kMaxThreads.
+int DefaultRenderThreads();
+
+// One picture per time in settings.times.
+std::vector<RenderImage> RenderTopView(const std::vector<RenderItem>& items,
+                                       const RenderSettings& settings);

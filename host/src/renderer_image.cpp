@@ -1,0 +1,108 @@
+// Rendered pictures and their RGBA PNG files.
+#include <png.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "host/renderer.h"
+
+RenderImage::RenderImage(int width, int height) {
+  if (width < 0 || height < 0) {
+    throw std::invalid_argument("RenderImage: negative size " + std::to_string(width) + " x " +
+                                std::to_string(height));
+  }
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
+                 AColor(0.0f, 0.0f, 0.0f, 0.0f));
+}
+
+const AColor& RenderImage::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    throw std::out_of_range("RenderImage::at: (" + std::to_string(x) + ", " + std::to_string(y) +
+                            ") outside " + std::to_string(width_) + " x " +
+                            std::to_string(height_));
+  }
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+AColor& RenderImage::at(int x, int y) {
+  return const_cast<AColor&>(static_cast<const RenderImage&>(*this).at(x, y));
+}
+
+bool RenderImage::operator==(const RenderImage& o) const {
+  if (width_ != o.width_ || height_ != o.height_) return false;
+  for (size_t i = 0; i < pixels_.size(); ++i) {
+    const AColor& a = pixels_[i];
+    const AColor& b = o.pixels_[i];
+    if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+  }
+  return true;
+}
+
+BYTE RenderImage::ToByte(float v) {
+  if (!std::isfinite(v)) return 0;
+  if (v < 0.0f) v = 0.0f;
+  if (v > 1.0f) v = 1.0f;
+  return static_cast<BYTE>(std::lround(v * 255.0f));
+}
+
+bool RenderImage::WritePng(const std::string& path, std::string& error) const {
+  if (width_ == 0 || height_ == 0) {
+    error = path + ": cannot write an empty picture";
+    return false;
+  }
+  std::vector<BYTE> bytes;
+  bytes.reserve(pixels_.size() * 4);
+  for (const AColor& c : pixels_) {
+    for (float v : {c.r, c.g, c.b, c.a}) bytes.push_back(ToByte(v));
+  }
+  const std::string temp = path + ".tmp" + std::to_string(getpid());
+  png_image img;
+  std::memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  img.width = static_cast<png_uint_32>(width_);
+  img.height = static_cast<png_uint_32>(height_);
+  img.format = PNG_FORMAT_RGBA;
+  if (png_image_write_to_file(&img, temp.c_str(), 0, bytes.data(), 0, nullptr) == 0) {
+    error = temp + ": " + img.message;
+    png_image_free(&img);
+    std::remove(temp.c_str());
+    return false;
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    error = path + ": " + std::strerror(errno);
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool RenderImage::ReadPng(const std::string& path, RenderImage& out, std::string& error) {
+  png_image img;
+  std::memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&img, path.c_str()) == 0) {
+    error = path + ": " + img.message;
+    png_image_free(&img);
+    return false;
+  }
+  img.format = PNG_FORMAT_RGBA;
+  std::vector<BYTE> bytes(static_cast<size_t>(img.width) * img.height * 4);
+  if (png_image_finish_read(&img, nullptr, bytes.data(), 0, nullptr) == 0) {
+    error = path + ": " + img.message;
+    png_image_free(&img);
+    return false;
+  }
+  RenderImage result(static_cast<int>(img.width), static_cast<int>(img.height));
+  for (size_t i = 0; i < result.pixels_.size(); ++i) {
+    result.pixels_[i] = AColor(bytes[4 * i] / 255.0f, bytes[4 * i + 1] / 255.0f,
+                               bytes[4 * i + 2] / 255.0f, bytes[4 * i + 3] / 255.0f);
+  }
+  out = std::move(result);
+  return true;
+}
