@@ -77,7 +77,9 @@ TEST(SlopeSweepTest, ARaisedPointBecomesACone)
                 const float gap = sign * (got - cone);
                 EXPECT_GE(gap, -rounding) << x << ", " << y;
                 EXPECT_LE(gap, 0.002f * d * rise + rounding) << x << ", " << y;
-                if (OnADirection(dx, dy)) EXPECT_NEAR(got, cone, rounding) << x << ", " << y;
+                if (OnADirection(dx, dy)) {
+                    EXPECT_NEAR(got, cone, rounding) << x << ", " << y;
+                }
             }
         }
     }
