@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "edgegradient/gradient_edge_shade_fixture.h"
+#include "host/renderer.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ TEST_F(EdgeShadeTest, MaterialEditorSampleIsTransparentBlack) {
   Sample(sc, plane, Point3(2, 0, 0));
   sc.inMtlEditor = TRUE;
   EXPECT_EQ(map->EvalColor(sc), kTransparentBlack);
+}
+
+TEST_F(EdgeShadeTest, MaterialEditorSampleSlotIsTransparentBlackThroughout) {
+  const RenderImage slot = RenderMtlEditorSample(map, 8);
+  for (const AColor& c : slot.pixels()) EXPECT_EQ(c, kTransparentBlack);
 }
 
 TEST_F(EdgeShadeTest, DistanceAtOrBelowTheThresholdShadesTransparentBlackEverywhere) {

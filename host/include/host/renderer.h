@@ -82,3 +82,8 @@ int DefaultRenderThreads();
 // One picture per time in settings.times.
 std::vector<RenderImage> RenderTopView(const std::vector<RenderItem>& items,
                                        const RenderSettings& settings);
+
+// The material editor's sample slot: a size x size square of map shaded with contexts that
+// belong to the material editor and have no node, the point running from (0, 0, 0) to
+// (1, 1, 0) in every frame. Throws std::invalid_argument for a size outside 1 to 8192 or no map.
+RenderImage RenderMtlEditorSample(Texmap* map, int size, TimeValue t = 0);
