@@ -1,0 +1,43 @@
+// The library's entry point on the statically linked library: only the attach stores the
+// module handle, and every reason answers TRUE.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "plugin/plugin.h"
+#include "resources/resource.h"
+
+extern "C" const Win32ResourceSection win32_resource_section;
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
+
+namespace {
+
+class EntryPoint : public ::testing::Test {
+ protected:
+    void SetUp() override
+    {
+        saved = GetModuleInstance();
+        SetModuleInstance(nullptr);
+    }
+    void TearDown() override { SetModuleInstance(saved); }
+
+    HINSTANCE saved = nullptr;
+    HINSTANCE module = Win32ModuleFromResources(&win32_resource_section);
+};
+
+TEST_F(EntryPoint, OnlyTheAttachStoresTheHandleAndEveryReasonAnswersTrue)
+{
+    for (DWORD reason : {DWORD(DLL_THREAD_ATTACH), DWORD(DLL_THREAD_DETACH),
+                         DWORD(DLL_PROCESS_DETACH)}) {
+        EXPECT_TRUE(DllMain(module, reason, nullptr)) << reason;
+        EXPECT_EQ(GetModuleInstance(), nullptr) << reason;
+        EXPECT_EQ(GetString(IDS_LIBDESCRIPTION), nullptr) << reason;
+    }
+    EXPECT_TRUE(DllMain(module, DLL_PROCESS_ATTACH, nullptr));
+    EXPECT_EQ(GetModuleInstance(), module);
+    EXPECT_TRUE(Win32ThreadLibraryCallsDisabled(module));
+    ASSERT_NE(GetString(IDS_LIBDESCRIPTION), nullptr);
+    EXPECT_STREQ(GetString(IDS_LIBDESCRIPTION), "Terrafold");
+}
+
+}  // namespace
