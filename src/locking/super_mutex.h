@@ -6,6 +6,11 @@
 namespace Quillon {
 
 class __declspec(dllexport) CSuperMutex {
+ protected:
+  CSuperMutex();
+  // Declared first: callers of the exported tables find the destructor in the first slot.
+  virtual ~CSuperMutex();
+
  public:
   virtual void lock() = 0;
   virtual void unlock() = 0;
@@ -14,10 +19,6 @@ class __declspec(dllexport) CSuperMutex {
   // A copy would release one operating-system object twice.
   CSuperMutex(const CSuperMutex&) = delete;
   CSuperMutex& operator=(const CSuperMutex&) = delete;
-
- protected:
-  CSuperMutex();
-  virtual ~CSuperMutex();
 };
 
 }  // namespace Quillon

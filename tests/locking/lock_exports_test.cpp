@@ -61,6 +61,28 @@ TEST_F(ModuleLocks, ExportsEveryMemberAndVirtualTable) {
   }
 }
 
+// Another program calls through the tables by slot: the destructor first, then lock, unlock and
+// trylock.
+TEST_F(ModuleLocks, VirtualTablesHoldTheDestructorThenLockUnlockTrylock) {
+  for (const std::string c : {"6CMutex", "16CCriticalSection"}) {
+    SCOPED_TRACE(c);
+    void** table = static_cast<void**>(Symbol("_ZTVN7Quillon" + c + "E"));
+    ASSERT_NE(table, nullptr);
+    void** slots = table + 2;  // past the offset-to-top and type-info entries
+    const std::string expected[] = {"D1Ev", "D0Ev", "4lockEv", "6unlockEv", "7trylockEv"};
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(slots[k], Symbol("_ZN7Quillon" + c + expected[k])) << "slot " << k;
+    }
+  }
+  void** root = static_cast<void**>(Symbol("_ZTVN7Quillon11CSuperMutexE"));
+  ASSERT_NE(root, nullptr);
+  // The root's three operations are pure, after its two destructor slots.
+  void* pure = Symbol("__cxa_pure_virtual");
+  ASSERT_NE(pure, nullptr);
+  for (int k = 2; k < 4; ++k) EXPECT_NE(root[k], pure) << "slot " << k - 2;
+  for (int k = 4; k < 7; ++k) EXPECT_EQ(root[k], pure) << "slot " << k - 2;
+}
+
 TEST_F(ModuleLocks, MutexBuiltByTheModuleLocksAndTriesAgainForItsOwner) {
   UseThroughModule<Quillon::CMutex>("6CMutex", true);
 }
