@@ -80,6 +80,9 @@ TEST_P(LandObjectDisplay, DrawsIconAndMeshInTheNodesColours)
         ASSERT_EQ(shapes.size(), 1u);
         EXPECT_EQ(shapes[0]->flags, COMP_ALL);
         EXPECT_EQ(shapes[0]->hasRect, c.rect);
+        // The zone outlines are drawn in colour 25, before the selection colour is set.
+        EXPECT_LT(colours[0], shapes[0]);
+        EXPECT_LT(shapes[0], colours[1]);
     } else {
         ASSERT_EQ(colours.size(), 1u);
         EXPECT_EQ(colours[0]->color, Point3(0x99 / 255.0f, 0x66 / 255.0f, 0x33 / 255.0f));

@@ -112,6 +112,37 @@ TEST_F(LandObjectFile, SaveReportsTheFirstFailedWrite)
     }
 }
 
+// Fails write number k only (-1: none) and counts the writes.
+class OneFailedWriteSave : public MemorySave {
+ public:
+    explicit OneFailedWriteSave(int k) : k_(k) {}
+    int writes = 0;
+
+ protected:
+    bool AcceptWrite(int index) override
+    {
+        ++writes;
+        return index != k_;
+    }
+
+ private:
+    int k_;
+};
+
+TEST_F(LandObjectFile, TheSceneSaveReportsAFailedWriteOfTheMesh)
+{
+    OneFailedWriteSave all(-1);
+    ASSERT_EQ(SaveScene(Host(), &all), IO_OK);
+    OneFailedWriteSave objectOnly(-1);
+    ASSERT_EQ(terrain->Save(&objectOnly), IO_OK);
+    ASSERT_GT(objectOnly.writes, 0);
+    // Every single failed write, the terrain's mesh writes among them, fails the whole save.
+    for (int k = 0; k < all.writes; ++k) {
+        OneFailedWriteSave save(k);
+        EXPECT_NE(SaveScene(Host(), &save), IO_OK) << "write " << k << " of " << all.writes;
+    }
+}
+
 TEST_F(LandObjectFile, AHeaderClaimingMoreThanRemainsIsAnError)
 {
     std::vector<BYTE> bytes = SaveObject(terrain);
