@@ -253,6 +253,27 @@ TEST_F(GradientEdgeIOTest, EveryFailedWriteMakesSaveFail) {
   EXPECT_EQ(map->Save(&enough), IO_OK);
 }
 
+// Answers IO_OK for a write it cut short, from write k on, as a writer out of space may.
+class ShortWriteSave : public MemorySave {
+ public:
+  explicit ShortWriteSave(int k) : k_(k) {}
+  IOResult Write(const void* buf, ULONG nbytes, ULONG* written) override {
+    return MemorySave::Write(buf, writes_++ < k_ ? nbytes : nbytes / 2, written);
+  }
+
+ private:
+  int k_;
+  int writes_ = 0;
+};
+
+TEST_F(GradientEdgeIOTest, AWriteCutShortMakesSaveFail) {
+  // Write 2 is the marker count, 3 to 5 the records.
+  for (int k = 2; k < 6; ++k) {
+    ShortWriteSave save(k);
+    EXPECT_NE(map->Save(&save), IO_OK) << k;
+  }
+}
+
 // ---- Whole scenes ------------------------------------------------------------------------------
 
 class GradientEdgeSceneTest : public GradientEdgeIOTest {
