@@ -136,6 +136,32 @@ TEST_F(GradientEdgeDescTest, BlockDeclaresTheSeventeenParametersInOrder) {
   }
 }
 
+struct TextRow {
+  int id;
+  const char* text;
+};
+
+// Labels, names and curve names the map and its rollout show, as the user reads them.
+const TextRow kTexts[] = {
+    {2, "Standard Primitives"}, {4, "Parameters"},        {10, "RidgeweaveBorder"},
+    {200, "Output"},            {201, "Coordinates"},     {203, "Distance"},
+    {204, "Angle"},             {205, "Selected only"},   {206, "Smooth group"},
+    {207, "Smooth type"},       {208, "Material ID"},     {209, "Material ID EQ"},
+    {210, "Complanar faces"},   {211, "Conditions"},      {212, "Open edges"},
+    {213, "Linear"},            {214, "Exponential"},     {215, "Gamma"},
+    {216, "Solid"},             {217, "NO"},              {222, "Marker color"},
+    {225, "Marker map"},        {226, "C_mult"},          {228, "Material ID Range"},
+    {230, "Material ID1"},      {231, "Material ID2"},
+};
+
+TEST_F(GradientEdgeDescTest, StringTableHoldsTheMapsTexts) {
+  for (const TextRow& row : kTexts) {
+    const TCHAR* text = GetString(row.id);
+    ASSERT_NE(text, nullptr) << row.id;
+    EXPECT_STREQ(text, row.text) << row.id;
+  }
+}
+
 TEST_F(GradientEdgeDescTest, NewBlockHoldsTheDefaults) {
   GradientEdge* map = new GradientEdge;
   IParamBlock2* pb = map->pblock;
