@@ -105,8 +105,14 @@ TEST_F(TerrafoldModule, AnswersVersionClassCountAndDescription)
     EXPECT_EQ(module->Version(), 0x2EE02100u);
     EXPECT_EQ(module->NumberClasses(), 3);
     EXPECT_EQ(module->Description(), "Terrafold");
-    // One buffer for every text.
-    EXPECT_EQ(libDescription(), libDescription());
+    // One buffer for every text: the next text of the string table overwrites the first.
+    const TCHAR* description = libDescription();
+    ASSERT_NE(description, nullptr);
+    EXPECT_STREQ(description, "Terrafold");
+    ClassDesc* map = libClassDesc(2);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->ClassName(), description);
+    EXPECT_STREQ(description, "RidgeweaveBorder");
 }
 
 TEST_F(TerrafoldModule, OffersTheTerrainDescriptorAtIndexOneOnly)
