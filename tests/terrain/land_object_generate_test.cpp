@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "builder/surface_builder.h"
 #include "host/interface.h"
@@ -183,6 +185,54 @@ TEST_F(LandObjectGenerate, EditingTheListsLeavesMeshHeightsAndBoxesAlone)
     Box3 boxAfter;
     terrain->GetLocalBoundBox(0, node, nullptr, boxAfter);
     EXPECT_EQ(boxAfter, boxBefore);
+}
+
+// Every patch in face order, the last containing one deciding: what the tree must answer.
+float BruteForceHeight(const SurfacePatchTree& tree, const Point2& p, float height)
+{
+    for (int f = 0; f < tree.faceCount; ++f) tree.patches[f].EvalTrianglePatch(p, height);
+    return height;
+}
+
+TEST_F(LandObjectGenerate, TheLookupAgreesWithEveryPatchOverAndBeyondTheGeneratedTerrain)
+{
+    LandObject* terrain = AddTerrain();
+    AddHill(terrain, 4);
+    terrain->GenerateSurface();
+    Mesh& mesh = terrain->mesh;
+    ASSERT_GT(mesh.getNumFaces(), 100);
+    ASSERT_EQ(terrain->heightLookup.faceCount, mesh.getNumFaces());
+
+    const Box3 box = mesh.getBoundingBox();
+    const float margin = 0.2f * (box.pmax.x - box.pmin.x);
+    std::mt19937 rng(4);
+    std::uniform_real_distribution<float> x(box.pmin.x - margin, box.pmax.x + margin);
+    std::uniform_real_distribution<float> y(box.pmin.y - margin, box.pmax.y + margin);
+    std::vector<Point2> points;
+    for (int i = 0; i < 20000; ++i) points.emplace_back(x(rng), y(rng));
+    // The vertices and edge midpoints, where neighbouring patches meet.
+    for (int f = 0; f < mesh.getNumFaces(); ++f) {
+        for (int e = 0; e < 3; ++e) {
+            const Point3& a = mesh.verts[mesh.faces[f].v[e]];
+            const Point3& b = mesh.verts[mesh.faces[f].v[(e + 1) % 3]];
+            points.emplace_back(a.x, a.y);
+            points.emplace_back((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+        }
+    }
+
+    constexpr float kUnset = -777.0f;
+    int answered = 0;
+    for (const Point2& p : points) {
+        const float brute = BruteForceHeight(terrain->heightLookup, p, kUnset);
+        const float tree = terrain->HeightAt(Point3(p.x, p.y, 5.0f));
+        if (brute == kUnset) {
+            EXPECT_EQ(tree, 0.0f) << p.x << ", " << p.y;
+            continue;
+        }
+        ++answered;
+        EXPECT_NEAR(tree, brute, 1e-4f * (1.0f + std::fabs(brute))) << p.x << ", " << p.y;
+    }
+    EXPECT_GT(answered, 5000);
 }
 
 }  // namespace
