@@ -105,8 +105,12 @@ TEST_F(ViewportTextureTest, MissingPartsAndFailedBitmapsAreGuarded) {
     EXPECT_EQ(handle != 0, c.texture);
     EXPECT_EQ(maker.HandlesMade(), c.texture ? 1 : 0);
     EXPECT_EQ(m->viewportTex != nullptr, c.texture);
-    if (!c.texture) EXPECT_TRUE(m->viewportValid.Empty());
-    if (c.name == "no coordinates") EXPECT_EQ(maker.LastSymFlags(), 0);
+    if (!c.texture) {
+      EXPECT_TRUE(m->viewportValid.Empty());
+    }
+    if (c.name == "no coordinates") {
+      EXPECT_EQ(maker.LastSymFlags(), 0);
+    }
     EXPECT_EQ(Bitmap::LiveCount(), 0);
     // Recovered, the next request makes the texture.
     TheManager->SetCreateFails(false);
