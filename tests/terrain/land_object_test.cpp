@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "host/chunkio.h"
 #include "host/classdesc.h"
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
+#include "host/viewport.h"
 #include "panels/insert_list_dlg_proc.h"
 #include "panels/land_object_create_callback.h"
 #include "panels/platform_list_dlg_proc.h"
@@ -190,7 +192,8 @@ TEST_F(LandObjectTest, ValidityCopiesTheDummySize)
 
 TEST_F(LandObjectTest, WithoutABlockTheObjectStillAnswers)
 {
-    LandObject* object = AddTerrain();
+    INode* node = nullptr;
+    LandObject* object = AddTerrain(&node);
     object->pblock->SetValue(land_dummy_size, 0, 7.5f);
     object->ObjectValidity(0);
     ASSERT_EQ(object->ReplaceReference(0, nullptr), REF_SUCCEED);
@@ -203,6 +206,24 @@ TEST_F(LandObjectTest, WithoutABlockTheObjectStillAnswers)
     object->GetLocalBoundBox(0, nullptr, nullptr, local);
     EXPECT_EQ(local.pmax, Point3(7.5f, 7.5f, 0.0f));
 
+    // Drawing, picking and saving need no block: the icon is drawn and hit at its kept size.
+    GiveTriangle(object->mesh);
+    ViewExp vpt{400, 400};
+    vpt.SetView(1.0, 200.0, 200.0);
+    GwRecorder recorder;
+    vpt.getGW()->SetRecorder(&recorder);
+    EXPECT_EQ(object->Display(0, node, &vpt, 0), 0);
+    ASSERT_EQ(recorder.Count(GwCall::kMeshRender), 1);
+    const auto batches = recorder.Of(GwCall::kSegments);
+    ASSERT_GE(batches.size(), 1u);
+    EXPECT_EQ(batches[0]->segments.size(), 224u);  // the icon, before the mesh
+    IPoint2 corner = vpt.MapWorldToPixel(Point3(7.5f, 0.0f, 0.0f));
+    EXPECT_EQ(object->HitTest(0, node, HITTYPE_POINT, FALSE, 0, &corner, &vpt), 1);
+    EXPECT_EQ(vpt.HitLog().size(), 1u);  // through the icon
+    MemorySave save;
+    EXPECT_EQ(object->Save(&save), IO_OK);
+    EXPECT_GT(save.Bytes().size(), size_t(CHUNK_HEADER_SIZE));
+
     GetSplineListDlgProc()->pblock = reinterpret_cast<IParamBlock2*>(0x1);
     object->BeginEditParams(GetIObjParam(), 0, nullptr);
     EXPECT_EQ(GetSplineListDlgProc()->pblock, nullptr);
@@ -211,7 +232,7 @@ TEST_F(LandObjectTest, WithoutABlockTheObjectStillAnswers)
     object->EndEditParams(GetIObjParam(), 0, nullptr);
 
     object->GenerateSurface();
-    EXPECT_EQ(object->mesh.getNumVerts(), 0);
+    EXPECT_EQ(object->mesh.getNumVerts(), 3);  // as it was
     EXPECT_TRUE(Host()->ProgressRecords().empty());
 }
 
