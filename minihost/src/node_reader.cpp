@@ -9,6 +9,7 @@ namespace {
 
 void ReadName(const JsonCursor& v, NodeDescription& out) { out.name = v.NonEmptyString(); }
 void ReadParent(const JsonCursor& v, NodeDescription& out) { out.parent = v.NonEmptyString(); }
+void ReadDrape(const JsonCursor& v, NodeDescription& out) { out.drape = v.NonEmptyString(); }
 void ReadSelected(const JsonCursor& v, NodeDescription& out) { out.selected = v.Bool(); }
 
 void ReadTransform(const JsonCursor& v, NodeDescription& out) {
@@ -35,7 +36,7 @@ void ReadObject(const JsonCursor& v, NodeDescription& out) {
 constexpr std::array<const char*, 3> kObjectKinds = {"spline", "mesh", "terrain"};
 
 // A terrain node may go without a name: the host names it when it is made.
-constexpr std::array<FieldSpec<NodeDescription>, 8> kNodeFields = {{
+constexpr std::array<FieldSpec<NodeDescription>, 9> kNodeFields = {{
     {"name", false, ReadName},
     {"parent", false, ReadParent},
     {"transform", false, ReadTransform},
@@ -44,6 +45,7 @@ constexpr std::array<FieldSpec<NodeDescription>, 8> kNodeFields = {{
     {"spline", false, ReadObject<SplineDescription, ReadSpline>},
     {"mesh", false, ReadObject<MeshDescription, ReadMesh>},
     {"terrain", false, ReadObject<TerrainDescription, ReadTerrain>},
+    {"drape", false, ReadDrape},
 }};
 
 }  // namespace
@@ -57,6 +59,10 @@ NodeDescription ReadNode(const JsonCursor& value) {
   }
   if (out.name.empty() && !std::holds_alternative<TerrainDescription>(out.object)) {
     value.Fail("missing field \"name\"");
+  }
+  // The draping modifier takes a triangle mesh; on other objects it would never run.
+  if (!out.drape.empty() && !std::holds_alternative<MeshDescription>(out.object)) {
+    value.Member("drape").Fail("only a mesh node can carry the draping modifier");
   }
   return out;
 }

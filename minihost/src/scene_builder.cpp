@@ -9,6 +9,7 @@
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
+#include "drape_builder.h"
 #include "terrain_builder.h"
 
 namespace {
@@ -97,6 +98,10 @@ SceneNodes BuildScene(Interface* ip, const SceneDescription& scene) {
     if (const auto* t = std::get_if<TerrainDescription>(&scene.nodes[i].object)) {
       FillTerrain(nodes[i]->GetObjectRef(), *t, scene.file, byName);
     }
+  }
+  for (std::size_t i = 0; i < scene.nodes.size(); ++i) {
+    const NodeDescription& d = scene.nodes[i];
+    if (!d.drape.empty()) ApplyDrape(nodes[i], byName.at(d.drape), scene.file, d.pointer + "/drape");
   }
   return byName;
 }

@@ -38,6 +38,18 @@ struct InsertDescription {
   std::string pointer;
 };
 
+// One item of a terrain's platform list: a mesh node stamped into the heights. Absent values
+// take the block's defaults.
+struct PlatformDescription {
+  std::string node;
+  std::optional<float> slopeUp;    // degrees
+  std::optional<float> slopeDown;  // degrees
+  std::optional<std::int64_t> platformId;
+  std::optional<std::int64_t> slopeUpId;
+  std::optional<std::int64_t> slopeDownId;
+  std::string pointer;
+};
+
 // The plug-in's terrain object. Values are checked against the block's ranges once the module
 // that offers the class is loaded. Absent values take the block's defaults.
 struct TerrainDescription {
@@ -45,6 +57,7 @@ struct TerrainDescription {
   std::optional<std::int64_t> splineId;
   std::vector<std::string> splines;  // node names; list position is slot
   std::vector<InsertDescription> inserts;
+  std::vector<PlatformDescription> platforms;
   std::string pointer;  // of the node's "terrain" field
 };
 
@@ -64,6 +77,7 @@ struct NodeDescription {
   std::array<std::uint8_t, 3> wireColor = {128, 128, 128};
   bool selected = false;
   ObjectDescription object;
+  std::string drape;  // the node the draping modifier picks; empty: no modifier
   std::string pointer;  // where the node sits in its file, for later checks
 };
 

@@ -131,6 +131,27 @@ void CheckTerrainLists(const SceneDescription& scene, const NameIndex& byName) {
     for (const InsertDescription& insert : terrain->inserts) {
       CheckNodeName(scene, byName, insert.node, insert.pointer + "/node");
     }
+    // A platform is stamped from its mesh.
+    for (const PlatformDescription& platform : terrain->platforms) {
+      const std::string place = platform.pointer + "/node";
+      CheckNodeName(scene, byName, platform.node, place);
+      if (!std::holds_alternative<MeshDescription>(scene.nodes[byName.at(platform.node)].object)) {
+        throw SceneError(scene.file, place, "the platform \"" + platform.node + "\" is not a mesh node");
+      }
+    }
+  }
+}
+
+// Any node may be picked; picking the draped node itself would make it depend on itself.
+void CheckDrapes(const SceneDescription& scene, const NameIndex& byName) {
+  for (const NodeDescription& node : scene.nodes) {
+    if (node.drape.empty()) continue;
+    const std::string place = node.pointer + "/drape";
+    CheckNodeName(scene, byName, node.drape, place);
+    if (node.drape == node.name) {
+      throw SceneError(scene.file, place,
+                       "the drape picks its own node \"" + node.name + "\": a node cannot depend on itself");
+    }
   }
 }
 
@@ -177,6 +198,7 @@ void ResolveNames(const SceneDescription& scene) {
     }
   }
   CheckTerrainLists(scene, byName);
+  CheckDrapes(scene, byName);
   CheckSteps(scene, byName);
 }
 

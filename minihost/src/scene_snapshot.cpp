@@ -28,6 +28,15 @@ std::optional<PolyShape> ShapeOf(Object* obj) {
   return shape;
 }
 
+ModifierSnapshot SnapModifier(WSModifier* mod) {
+  ModifierSnapshot s;
+  if (mod == nullptr) return s;
+  s.present = true;
+  s.classID = mod->ClassID();
+  if (IParamBlock2* pblock = mod->GetParamBlock(0)) s.block = TakeBlockSnapshot(pblock);
+  return s;
+}
+
 NodeSnapshot Snap(INode* node) {
   NodeSnapshot s;
   s.name = node->GetName();
@@ -44,6 +53,8 @@ NodeSnapshot Snap(INode* node) {
   s.mesh = RenderMeshOf(node);
   if (!s.mesh) s.mesh = MeshOf(obj);
   s.shape = ShapeOf(obj);
+  for (int i = 0; i < node->NumWSModifiers(); ++i) s.modifiers.push_back(SnapModifier(node->GetWSModifier(i)));
+  if (!s.modifiers.empty()) s.baseMesh = MeshOf(obj);
   if (IParamBlock2* pblock = obj != nullptr ? obj->GetParamBlock(0) : nullptr) s.block = TakeBlockSnapshot(pblock);
   return s;
 }
@@ -56,6 +67,27 @@ void Walk(INode* node, SceneSnapshot& out) {
   }
 }
 
+std::string ModifiersDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
+  if (a.modifiers.size() != b.modifiers.size()) {
+    return "modifier count " + std::to_string(a.modifiers.size()) + " became " + std::to_string(b.modifiers.size());
+  }
+  for (std::size_t i = 0; i < a.modifiers.size(); ++i) {
+    const ModifierSnapshot& x = a.modifiers[i];
+    const ModifierSnapshot& y = b.modifiers[i];
+    const std::string mod = "modifier " + std::to_string(i);
+    if (x.present != y.present || !(x.classID == y.classID)) return mod + " class differs";
+    if (x.block.has_value() != y.block.has_value()) return mod + " parameter block present on one side only";
+    if (x.block) {
+      if (std::string d = BlockDifference(*x.block, *y.block); !d.empty()) return mod + " " + d;
+    }
+  }
+  if (a.baseMesh.has_value() != b.baseMesh.has_value()) return "base mesh present on one side only";
+  if (a.baseMesh) {
+    if (std::string d = MeshDifference(*a.baseMesh, *b.baseMesh); !d.empty()) return "base mesh " + d;
+  }
+  return "";
+}
+
 std::string NodeDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
   if (a.parent != b.parent) return "parent \"" + a.parent + "\" became \"" + b.parent + "\"";
   if (!(a.nodeTM == b.nodeTM)) return "transform differs";
@@ -64,8 +96,10 @@ std::string NodeDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
   if (a.selected != b.selected) return "selection differs";
   if (a.superClass != b.superClass || !(a.classID == b.classID)) return "object class differs";
   if (a.mesh.has_value() != b.mesh.has_value()) return "mesh present on one side only";
+  if (std::string d = ModifiersDifference(a, b); !d.empty()) return d;
   if (a.mesh) {
-    if (std::string d = MeshDifference(*a.mesh, *b.mesh); !d.empty()) return "mesh " + d;
+    const char* what = a.modifiers.empty() ? "mesh " : "world-state mesh ";
+    if (std::string d = MeshDifference(*a.mesh, *b.mesh); !d.empty()) return what + d;
   }
   if (a.shape.has_value() != b.shape.has_value()) return "shape present on one side only";
   if (a.shape && !(*a.shape == *b.shape)) return "shape polylines differ";

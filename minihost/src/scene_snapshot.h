@@ -14,6 +14,13 @@
 
 class Interface;
 
+// One world-space modifier of a node: its class and its parameter block 0.
+struct ModifierSnapshot {
+  bool present = false;  // a deleted modifier leaves an empty slot
+  Class_ID classID;
+  std::optional<BlockSnapshot> block;
+};
+
 struct NodeSnapshot {
   std::string name;
   std::string parent;  // empty under the root
@@ -23,9 +30,12 @@ struct NodeSnapshot {
   bool selected = false;
   SClass_ID superClass = 0;
   Class_ID classID;
-  // What the object hands the renderer (GetRenderMesh); for an object that gives none, its
-  // conversion to a triangle mesh, when it has one.
+  // What the node's world state hands the renderer (GetRenderMesh); for an object that gives
+  // none, its conversion to a triangle mesh, when it has one. With modifiers this is the
+  // modified mesh, and baseMesh is the object's own.
   std::optional<Mesh> mesh;
+  std::optional<Mesh> baseMesh;
+  std::vector<ModifierSnapshot> modifiers;  // bottom first
   std::optional<PolyShape> shape;  // shapes
   std::optional<BlockSnapshot> block;  // the object's parameter block 0
 };

@@ -19,6 +19,13 @@ void SetInt(IParamBlock2* pblock, ParamID id, int value, int slot) {
   }
 }
 
+void SetFloat(IParamBlock2* pblock, ParamID id, float value, int slot) {
+  if (!pblock->SetValue(id, 0, value, slot)) {
+    throw std::runtime_error("the terrain block refused parameter " + std::to_string(id) + " slot " +
+                             std::to_string(slot));
+  }
+}
+
 void SetNode(IParamBlock2* pblock, ParamID id, INode* node, int slot, const std::string& file,
              const std::string& place) {
   if (!pblock->SetValue(id, 0, node, slot)) {
@@ -57,5 +64,15 @@ void FillTerrain(Object* terrain, const TerrainDescription& d, const std::string
     if (insert.id) SetInt(pblock, kInsertId, static_cast<int>(*insert.id), slot);
     if (insert.type) SetInt(pblock, kInsertType, *insert.type, slot);
     if (insert.split) SetInt(pblock, kInsertSplit, *insert.split, slot);
+  }
+  for (std::size_t i = 0; i < d.platforms.size(); ++i) {
+    const PlatformDescription& p = d.platforms[i];
+    const int slot = static_cast<int>(i);
+    SetNode(pblock, kPlatformNode, byName.at(p.node), slot, file, p.pointer + "/node");
+    if (p.slopeUp) SetFloat(pblock, kSlopeUp, *p.slopeUp, slot);
+    if (p.slopeDown) SetFloat(pblock, kSlopeDown, *p.slopeDown, slot);
+    if (p.platformId) SetInt(pblock, kPlatformId, static_cast<int>(*p.platformId), slot);
+    if (p.slopeUpId) SetInt(pblock, kSlopeUpId, static_cast<int>(*p.slopeUpId), slot);
+    if (p.slopeDownId) SetInt(pblock, kSlopeDownId, static_cast<int>(*p.slopeDownId), slot);
   }
 }

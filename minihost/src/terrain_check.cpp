@@ -1,13 +1,28 @@
 #include "terrain_check.h"
 
 #include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "scene_error.h"
+#include "drape_class.h"
 #include "terrain_class.h"
 
 namespace {
+
+// The fewest digits that read back as the same single-precision value, as the file may give it.
+std::string ShortestText(double value) {
+  if (std::fabs(value) < 1e15 && value == static_cast<double>(static_cast<std::int64_t>(value))) return std::to_string(static_cast<std::int64_t>(value));
+  char text[48];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (static_cast<float>(std::strtod(text, nullptr)) == static_cast<float>(value)) break;
+  }
+  return text;
+}
 
 struct Checker {
   const SceneDescription& scene;
@@ -21,18 +36,33 @@ struct Checker {
     return *def;
   }
 
-  void Range(ParamID id, std::int64_t value, const std::string& place) const {
+  // value is an integer or a single-precision number, so a double holds it exactly.
+  void Range(ParamID id, double value, const std::string& place) const {
     const ParamDef& def = Def(id);
     if (!def.range.present) return;
     const double lo = def.range.low.number;
     const double hi = def.range.high.number;
-    if (static_cast<double>(value) < lo || static_cast<double>(value) > hi) {
+    if (value < lo || value > hi) {
       char range[64];
       std::snprintf(range, sizeof range, "%g to %g", lo, hi);
       throw SceneError(scene.file, place,
-                       "the value " + std::to_string(value) + " is outside the range " + range +
-                           " of the terrain's \"" + def.internalName + "\"");
+                       "the value " + ShortestText(value) + " is outside the range " + range + " of the terrain's \"" +
+                           def.internalName + "\"");
     }
+  }
+
+  template <class T>
+  void Optional(ParamID id, const std::optional<T>& value, const std::string& place) const {
+    if (value) Range(id, static_cast<double>(*value), place);
+  }
+
+  void Platform(const PlatformDescription& p) const {
+    using namespace terrain_param;
+    Optional(kSlopeUp, p.slopeUp, p.pointer + "/slope_up");
+    Optional(kSlopeDown, p.slopeDown, p.pointer + "/slope_down");
+    Optional(kPlatformId, p.platformId, p.pointer + "/platform_id");
+    Optional(kSlopeUpId, p.slopeUpId, p.pointer + "/slope_up_id");
+    Optional(kSlopeDownId, p.slopeDownId, p.pointer + "/slope_down_id");
   }
 
   void ListSize(ParamID nodeTable, std::size_t items, const std::string& place) const {
@@ -46,13 +76,13 @@ struct Checker {
 
   void Terrain(const TerrainDescription& t) const {
     using namespace terrain_param;
-    if (t.iterations) Range(kInterations, *t.iterations, t.pointer + "/iterations");
-    if (t.splineId) Range(kSplineId, *t.splineId, t.pointer + "/spline_id");
+    Optional(kInterations, t.iterations, t.pointer + "/iterations");
+    Optional(kSplineId, t.splineId, t.pointer + "/spline_id");
     ListSize(kSplineNode, t.splines.size(), t.pointer + "/splines");
     ListSize(kInsertNode, t.inserts.size(), t.pointer + "/inserts");
-    for (const InsertDescription& insert : t.inserts) {
-      if (insert.id) Range(kInsertId, *insert.id, insert.pointer + "/id");
-    }
+    ListSize(kPlatformNode, t.platforms.size(), t.pointer + "/platforms");
+    for (const InsertDescription& insert : t.inserts) Optional(kInsertId, insert.id, insert.pointer + "/id");
+    for (const PlatformDescription& platform : t.platforms) Platform(platform);
   }
 };
 
@@ -67,6 +97,10 @@ std::string ClassIdText(const Class_ID& id) {
 
 void CheckTerrainsAgainstModule(const SceneDescription& scene) {
   for (const NodeDescription& node : scene.nodes) {
+    if (!node.drape.empty() && FindDrapeDesc() == nullptr) {
+      throw SceneError(scene.file, node.pointer + "/drape",
+                       "no loaded module offers the draping modifier class " + ClassIdText(kDrapeClassID));
+    }
     const auto* terrain = std::get_if<TerrainDescription>(&node.object);
     if (terrain == nullptr) continue;
     ClassDesc2* desc = FindTerrainDesc();

@@ -13,6 +13,12 @@ inline constexpr BlockID kTerrainBlockID = 0;
 namespace terrain_param {
 inline constexpr ParamID kSplineNode = 0;
 inline constexpr ParamID kSplineId = 1;
+inline constexpr ParamID kPlatformNode = 2;
+inline constexpr ParamID kSlopeUp = 3;
+inline constexpr ParamID kSlopeDown = 4;
+inline constexpr ParamID kPlatformId = 5;
+inline constexpr ParamID kSlopeUpId = 6;
+inline constexpr ParamID kSlopeDownId = 7;
 inline constexpr ParamID kInterations = 8;
 inline constexpr ParamID kInsertNode = 10;
 inline constexpr ParamID kInsertId = 11;

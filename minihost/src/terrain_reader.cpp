@@ -38,6 +38,22 @@ constexpr std::array<FieldSpec<InsertDescription>, 4> kInsertFields = {{
     {"split", false, ReadInsertSplit},
 }};
 
+void ReadPlatformNode(const JsonCursor& v, PlatformDescription& out) { out.node = v.NonEmptyString(); }
+void ReadSlopeUp(const JsonCursor& v, PlatformDescription& out) { out.slopeUp = v.Float(); }
+void ReadSlopeDown(const JsonCursor& v, PlatformDescription& out) { out.slopeDown = v.Float(); }
+void ReadPlatformId(const JsonCursor& v, PlatformDescription& out) { out.platformId = BlockInteger(v); }
+void ReadSlopeUpId(const JsonCursor& v, PlatformDescription& out) { out.slopeUpId = BlockInteger(v); }
+void ReadSlopeDownId(const JsonCursor& v, PlatformDescription& out) { out.slopeDownId = BlockInteger(v); }
+
+constexpr std::array<FieldSpec<PlatformDescription>, 6> kPlatformFields = {{
+    {"node", true, ReadPlatformNode},
+    {"slope_up", false, ReadSlopeUp},
+    {"slope_down", false, ReadSlopeDown},
+    {"platform_id", false, ReadPlatformId},
+    {"slope_up_id", false, ReadSlopeUpId},
+    {"slope_down_id", false, ReadSlopeDownId},
+}};
+
 void ReadIterations(const JsonCursor& v, TerrainDescription& out) { out.iterations = BlockInteger(v); }
 void ReadSplineId(const JsonCursor& v, TerrainDescription& out) { out.splineId = BlockInteger(v); }
 
@@ -56,11 +72,21 @@ void ReadInserts(const JsonCursor& v, TerrainDescription& out) {
   }
 }
 
-constexpr std::array<FieldSpec<TerrainDescription>, 4> kTerrainFields = {{
+void ReadPlatforms(const JsonCursor& v, TerrainDescription& out) {
+  const std::size_t n = v.ArraySize();
+  out.platforms.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    out.platforms[i].pointer = v.Element(i).pointer();
+    ReadFields<PlatformDescription>(v.Element(i), kPlatformFields, out.platforms[i]);
+  }
+}
+
+constexpr std::array<FieldSpec<TerrainDescription>, 5> kTerrainFields = {{
     {"iterations", false, ReadIterations},
     {"spline_id", false, ReadSplineId},
     {"splines", false, ReadSplines},
     {"inserts", false, ReadInserts},
+    {"platforms", false, ReadPlatforms},
 }};
 
 }  // namespace

@@ -32,8 +32,9 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto out = folder.path() / "out";
   EXPECT_NE(run.out.find("scene file: out/default.scn"), std::string::npos) << run.out;
-  std::vector<std::filesystem::path> expected = {"Cairn.mtl", "Cairn.obj", "Hill.mtl", "Hill.obj",
-                                                 "Plot.obj", "default.scn", "viewport-top.png"};
+  std::vector<std::filesystem::path> expected = {"Cairn.mtl", "Cairn.obj", "Hill.mtl", "Hill.obj", "Pad.mtl",
+                                                 "Pad.obj",   "Plot.obj",  "Road.mtl", "Road.obj", "default.scn",
+                                                 "viewport-top.png"};
   for (int k = 1; k <= 8; ++k) expected.push_back("Contour" + std::to_string(k) + ".obj");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesIn(out), expected);  // nothing temporary left behind
@@ -55,7 +56,7 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
 
   const ProgramRun load = RunMinihost(folder, "load out/default.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
-  EXPECT_NE(load.out.find("11 nodes"), std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("13 nodes"), std::string::npos) << load.out;
   EXPECT_NE(load.out.find("\"Cairn\" under \"Contour1\": mesh, 5 vertices, 6 faces"), std::string::npos)
       << load.out;
 }
@@ -244,6 +245,31 @@ const std::string kGenerateNobody = WithTerrain("", R"(], "steps": [{"kind": "ge
 const std::string kViewportWide = WithTerrain("", R"(], "viewport": {"width": 8193}})");
 const std::string kViewportFlat = WithTerrain("", R"(], "viewport": {"height": 0}})");
 const std::string kViewportFolder = WithTerrain("", R"(], "viewport": {"file": "pics/top.png"}})");
+// A mesh node "m" beside "s" and "t", with the given node fields.
+std::string WithMesh(const std::string& fields, const std::string& terrain = "") {
+  return WithTerrain(terrain, R"(, {"name": "m", )" + fields + (fields.empty() ? "" : ", ") + kTri + "}]}");
+}
+
+std::string PlatformList(int n) {
+  std::string list;
+  for (int i = 0; i < n; ++i) list += std::string(i == 0 ? "" : ", ") + R"({"node": "m"})";
+  return "[" + list + "]";
+}
+
+const std::string kUnknownPlatform = WithMesh("", R"("platforms": [{"node": "m"}, {"node": "Ghost"}])");
+const std::string kSplinePlatform = WithMesh("", R"("platforms": [{"node": "s"}])");
+const std::string kSlopeUpHigh = WithMesh("", R"("platforms": [{"node": "m", "slope_up": 85.5}])");
+const std::string kSlopeDownLow = WithMesh("", R"("platforms": [{"node": "m", "slope_down": 4}])");
+const std::string kPlatformIdLow = WithMesh("", R"("platforms": [{"node": "m", "platform_id": 0}])");
+const std::string kSlopeUpIdHigh = WithMesh("", R"("platforms": [{"node": "m", "slope_up_id": 257}])");
+const std::string kSlopeDownIdHigh = WithMesh("", R"("platforms": [{"node": "m", "slope_down_id": 300}])");
+const std::string kTooManyPlatforms = WithMesh("", "\"platforms\": " + PlatformList(201));
+const std::string kUnknownDrape = WithMesh(R"("drape": "Ghost")");
+const std::string kDrapeItself = WithMesh(R"("drape": "m")");
+const std::string kDrapeOnSpline =
+    R"({"nodes": [{"name": "s", "drape": "s", "spline": {"polylines": []}}]})";
+// The terrain lists the draped node while the drape picks the terrain: a cycle the host refuses.
+const std::string kDrapeCycle = WithMesh(R"("drape": "t")", R"("splines": ["m"])");
 const std::string kNamelessMesh = std::string(R"({"nodes": [{)") + kTri + "}]}";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,7 +317,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"ViewportTooWide", kViewportWide.c_str(), "/viewport/width", "outside 1 to 8192"},
         BadScene{"ViewportWithoutHeight", kViewportFlat.c_str(), "/viewport/height", "outside 1 to 8192"},
         BadScene{"ViewportFileInAFolder", kViewportFolder.c_str(), "/viewport/file",
-                 "expected a file name without a folder"}),
+                 "expected a file name without a folder"},
+        BadScene{"UnknownPlatformNode", kUnknownPlatform.c_str(), "/nodes/1/terrain/platforms/1/node",
+                 "no node is named \"Ghost\""},
+        BadScene{"PlatformThatIsNoMesh", kSplinePlatform.c_str(), "/nodes/1/terrain/platforms/0/node",
+                 "the platform \"s\" is not a mesh node"},
+        BadScene{"SlopeUpAboveTheBlockRange", kSlopeUpHigh.c_str(), "/nodes/1/terrain/platforms/0/slope_up",
+                 "the value 85.5 is outside the range 5 to 85 of the terrain's \"Slope_Up\""},
+        BadScene{"SlopeDownBelowTheBlockRange", kSlopeDownLow.c_str(), "/nodes/1/terrain/platforms/0/slope_down",
+                 "the value 4 is outside the range 5 to 85 of the terrain's \"Slope_Down\""},
+        BadScene{"PlatformIdBelowTheBlockRange", kPlatformIdLow.c_str(), "/nodes/1/terrain/platforms/0/platform_id",
+                 "the value 0 is outside the range 1 to 256 of the terrain's \"Platform_ID\""},
+        BadScene{"SlopeUpIdAboveTheBlockRange", kSlopeUpIdHigh.c_str(), "/nodes/1/terrain/platforms/0/slope_up_id",
+                 "the value 257 is outside the range 1 to 256 of the terrain's \"SlopeUp_ID\""},
+        BadScene{"SlopeDownIdAboveTheBlockRange", kSlopeDownIdHigh.c_str(),
+                 "/nodes/1/terrain/platforms/0/slope_down_id",
+                 "the value 300 is outside the range 1 to 256 of the terrain's \"SlopeDown_ID\""},
+        BadScene{"MoreThanTwoHundredPlatforms", kTooManyPlatforms.c_str(), "/nodes/1/terrain/platforms",
+                 "the list has 201 items; the terrain's \"Platform_Node\" list holds at most 200"},
+        BadScene{"DrapeOfAnUnknownNode", kUnknownDrape.c_str(), "/nodes/2/drape", "no node is named \"Ghost\""},
+        BadScene{"DrapePickingItsOwnNode", kDrapeItself.c_str(), "/nodes/2/drape",
+                 "the drape picks its own node \"m\""},
+        BadScene{"DrapeOnANodeThatIsNoMesh", kDrapeOnSpline.c_str(), "/nodes/0/drape",
+                 "only a mesh node can carry the draping modifier"},
+        BadScene{"DrapeThatClosesAReferenceCycle", kDrapeCycle.c_str(), "/nodes/2/drape",
+                 "the host refused the pick of \"t\""}),
     [](const testing::TestParamInfo<BadScene>& info) { return std::string(info.param.what); });
 
 TEST(MinihostCommandLine, RefusesAWrongCommandLineWithStatusTwo) {
@@ -310,6 +360,10 @@ TEST(MinihostClasses, ListsThePluginClassesAndTheIndicesWithoutADescriptor) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\"Ridgeweave\"  category \"Ridgeweave\"  super class 0x10 (geometric object)  "
                          "class ID (0x14EC440D, 0x700C139B)"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\"Ridgeweave\"  category \"\"  super class 0x820 (world-space modifier)  "
+                         "class ID (0x14292E5E, 0x16395A25)"),
             std::string::npos)
       << run.out;
   // Every class index is either listed as a class or named as giving no descriptor.

@@ -22,7 +22,7 @@ SceneError ReadFault(const std::string& text) {
 
 TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   const SceneDescription scene = ReadSceneDescription(DefaultSceneText(), kDefaultSceneName);
-  ASSERT_EQ(scene.nodes.size(), 11u);
+  ASSERT_EQ(scene.nodes.size(), 13u);
   for (int k = 1; k <= 8; ++k) {
     const NodeDescription& ring = scene.nodes[static_cast<std::size_t>(k - 1)];
     EXPECT_EQ(ring.name, "Contour" + std::to_string(k));
@@ -53,7 +53,17 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_EQ(square.points[2].x, 100.0f);
   EXPECT_EQ(square.points[2].y, 20.0f);
 
-  const NodeDescription& hill = scene.nodes[10];
+  // A flat-topped pad on the western flank, and a flat strip draped onto the terrain.
+  const NodeDescription& pad = scene.nodes[10];
+  EXPECT_EQ(pad.name, "Pad");
+  EXPECT_EQ(std::get<MeshDescription>(pad.object).faces.size(), 12u);
+  EXPECT_EQ(pad.transform[3].x, -110.0f);
+  EXPECT_EQ(pad.transform[3].z, 35.0f);
+  const NodeDescription& road = scene.nodes[11];
+  EXPECT_EQ(road.name, "Road");
+  EXPECT_EQ(road.drape, "Hill");
+
+  const NodeDescription& hill = scene.nodes[12];
   const auto& terrain = std::get<TerrainDescription>(hill.object);
   EXPECT_EQ(terrain.iterations, 8);
   EXPECT_FALSE(terrain.splineId.has_value());
@@ -63,6 +73,8 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_EQ(terrain.inserts[0].node, "Plot");
   EXPECT_EQ(terrain.inserts[0].type, 1);  // "Set ID"
   EXPECT_EQ(terrain.inserts[0].id, 2);
+  ASSERT_EQ(terrain.platforms.size(), 1u);
+  EXPECT_EQ(terrain.platforms[0].node, "Pad");
   ASSERT_EQ(scene.steps.size(), 1u);
   EXPECT_EQ(scene.steps[0].kind, "generate");
   EXPECT_EQ(scene.steps[0].node, "Hill");
@@ -102,6 +114,30 @@ TEST(SceneReader, KeepsTerrainFieldsAndLeavesAbsentOnesToTheBlock) {
   EXPECT_EQ(scene.viewport.file, "viewport-top.png");
   EXPECT_EQ(scene.viewport.width, 1);
   EXPECT_EQ(scene.viewport.height, 8192);
+}
+
+TEST(SceneReader, KeepsPlatformValuesAndTheDrapedNodesPick) {
+  const SceneDescription scene = ReadSceneDescription(R"({"nodes": [
+      {"name": "road", "drape": "pad", "mesh": {"vertices": [], "faces": []}},
+      {"name": "g", "terrain": {"platforms": [{"node": "pad"},
+                   {"node": "pad", "slope_up": 30.5, "slope_down": 60, "platform_id": 7, "slope_up_id": 8,
+                    "slope_down_id": 9}]}},
+      {"name": "pad", "mesh": {"vertices": [], "faces": []}}]})",
+                                                      "x.json");
+  EXPECT_EQ(scene.nodes[0].drape, "pad");  // any node may be picked; only a terrain drapes
+  EXPECT_TRUE(scene.nodes[2].drape.empty());
+  const auto& t = std::get<TerrainDescription>(scene.nodes[1].object);
+  ASSERT_EQ(t.platforms.size(), 2u);
+  const PlatformDescription& bare = t.platforms[0];
+  EXPECT_EQ(bare.node, "pad");
+  EXPECT_FALSE(bare.slopeUp || bare.slopeDown || bare.platformId || bare.slopeUpId || bare.slopeDownId);
+  const PlatformDescription& full = t.platforms[1];
+  EXPECT_EQ(full.slopeUp, 30.5f);
+  EXPECT_EQ(full.slopeDown, 60.0f);
+  EXPECT_EQ(full.platformId, 7);
+  EXPECT_EQ(full.slopeUpId, 8);
+  EXPECT_EQ(full.slopeDownId, 9);
+  EXPECT_EQ(full.pointer, "/nodes/1/terrain/platforms/1");
 }
 
 TEST(SceneReader, KeepsEveryNodeFieldAndDefaultsTheOmittedOnes) {

@@ -133,4 +133,51 @@ TEST_F(TerrainSnapshotTest, NamesTheFirstDifferenceInTheRenderMeshAndTheBlock) {
   }
 }
 
+// A strip draped onto a generated terrain: the modifiers and the world state are compared.
+class DrapedSnapshotTest : public TerrainSnapshotTest {
+ public:
+  static constexpr const char* kDrapedScene = R"({"nodes": [
+      {"name": "a", "spline": {"polylines": [{"points": [[-10, -10, 0], [10, -10, 0], [10, 10, 5], [-10, 10, 5]], "closed": true}]}},
+      {"name": "b", "spline": {"polylines": [{"points": [[-3, 0, 9], [3, 0, 9]]}]}},
+      {"name": "t", "terrain": {"iterations": 3, "splines": ["a", "b"]}},
+      {"name": "r", "drape": "t", "mesh": {"vertices": [[-5, -1, 0], [5, -1, 0], [0, 1, 0]], "faces": [[0, 1, 2]]}}],
+      "steps": [{"kind": "generate", "node": "t"}]})";
+
+  void BuildDraped() {
+    const SceneDescription scene = ReadSceneDescription(kDrapedScene, "d.json");
+    RunSteps(GetCOREInterface(), scene, BuildScene(GetCOREInterface(), scene));
+  }
+  INode* Road() { return GetCOREInterface()->GetRootNode()->GetChildNode(3); }
+};
+
+TEST_F(DrapedSnapshotTest, ComparesTheModifiersTheBaseMeshAndTheWorldState) {
+  struct Case {
+    const char* change;
+    std::function<void(DrapedSnapshotTest&)> apply;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"pick cleared", [](DrapedSnapshotTest& t) { t.Road()->GetWSModifier(0)->GetParamBlock(0)->SetValue(0, 0, nullptr); },
+       "node \"r\": modifier 0 parameter \"Land_Object\" node \"t\" became none"},
+      {"base vertex moved",
+       [](DrapedSnapshotTest& t) {
+         Mesh& mesh = static_cast<TriObject*>(t.Road()->GetObjectRef())->GetMesh();
+         mesh.setVert(2, 0, 1, 3);
+         t.Road()->GetObjectRef()->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+       },
+       "node \"r\": base mesh vertex 2 (0, 1, 0) became (0, 1, 3)"},
+  };
+  for (const Case& c : cases) {
+    ResetHost();
+    BuildDraped();
+    const SceneSnapshot before = TakeSnapshot(GetCOREInterface());
+    ASSERT_EQ(before.nodes[3].modifiers.size(), 1u);
+    ASSERT_TRUE(before.nodes[3].mesh.has_value());
+    // Draped onto the terrain, the strip no longer lies at 0.
+    EXPECT_NE(before.nodes[3].mesh->getVert(2).z, 0.0f);
+    c.apply(*this);
+    EXPECT_EQ(FirstDifference(before, TakeSnapshot(GetCOREInterface())), c.expected) << c.change;
+  }
+}
+
 }  // namespace
