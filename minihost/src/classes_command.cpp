@@ -23,10 +23,16 @@ const char* SuperClassName(SClass_ID s) {
   }
 }
 
+// A descriptor may answer its texts from one shared buffer (the module's string table), so each
+// text is copied as soon as it is received.
+std::string Copied(const TCHAR* text) { return text != nullptr ? std::string(text) : std::string(); }
+
 void PrintClass(ClassDesc* cd) {
   const Class_ID id = cd->ClassID();
+  const std::string name = Copied(cd->ClassName());
+  const std::string category = Copied(cd->Category());
   std::printf("  \"%s\"  category \"%s\"  super class 0x%lX (%s)  class ID (0x%08lX, 0x%08lX)\n",
-              cd->ClassName() ? cd->ClassName() : "", cd->Category() ? cd->Category() : "",
+              name.c_str(), category.c_str(),
               static_cast<unsigned long>(cd->SuperClassID()), SuperClassName(cd->SuperClassID()),
               static_cast<unsigned long>(id.PartA()), static_cast<unsigned long>(id.PartB()));
 }

@@ -354,27 +354,21 @@ TEST(MinihostCommandLine, RefusesAWrongCommandLineWithStatusTwo) {
   EXPECT_TRUE(FilesIn(folder.path()).empty());
 }
 
-TEST(MinihostClasses, ListsThePluginClassesAndTheIndicesWithoutADescriptor) {
+TEST(MinihostClasses, ListsTheModifierTheTerrainAndTheTextureMapInIndexOrder) {
   ScratchFolder folder;
   const ProgramRun run = RunMinihost(folder, std::string("classes ") + Quote(TERRAFOLD_MODULE_PATH));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("\"Ridgeweave\"  category \"Ridgeweave\"  super class 0x10 (geometric object)  "
-                         "class ID (0x14EC440D, 0x700C139B)"),
-            std::string::npos)
-      << run.out;
-  EXPECT_NE(run.out.find("\"Ridgeweave\"  category \"\"  super class 0x820 (world-space modifier)  "
-                         "class ID (0x14292E5E, 0x16395A25)"),
-            std::string::npos)
-      << run.out;
-  // Every class index is either listed as a class or named as giving no descriptor.
-  int listed = 0, empty = 0;
-  ASSERT_EQ(std::sscanf(run.out.c_str(), "%*[^\"]\"%*[^\"]\", version 0x%*x, %*d class indices\n%d class", &listed), 1)
-      << run.out;
-  if (const std::size_t at = run.out.find("no descriptor at "); at != std::string::npos) {
-    const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
-    empty = 1 + static_cast<int>(std::count(line.begin(), line.end(), ','));
-  }
-  EXPECT_NE(run.out.find(std::to_string(listed + empty) + " class indices"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(", 3 class indices\n3 classes:\n"), std::string::npos) << run.out;
+  // Name and category both come from the module's string table: each must keep its own text.
+  const std::string expected =
+      "  \"Ridgeweave\"  category \"\"  super class 0x820 (world-space modifier)  "
+      "class ID (0x14292E5E, 0x16395A25)\n"
+      "  \"Ridgeweave\"  category \"Ridgeweave\"  super class 0x10 (geometric object)  "
+      "class ID (0x14EC440D, 0x700C139B)\n"
+      "  \"RidgeweaveBorder\"  category \"Standard Primitives\"  super class 0xC10 (texture map)  "
+      "class ID (0x51DC051A, 0x866D966F)\n";
+  EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("no descriptor"), std::string::npos) << run.out;
 }
 
 TEST(MinihostClasses, NamesAModuleThatCannotBeOpened) {
