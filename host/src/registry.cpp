@@ -2,29 +2,7 @@
 
 #include "host/classdesc.h"
 #include "host/object.h"
-
-namespace {
-
-// Descriptors of the host's own object classes, so scene files can name them like any other.
-template <typename T>
-class HostObjectDesc : public ClassDesc {
- public:
-  HostObjectDesc(const char* name, SClass_ID sclass, Class_ID cid)
-      : name_(name), sclass_(sclass), cid_(cid) {}
-  int IsPublic() override { return 0; }
-  void* Create(BOOL) override { return static_cast<Animatable*>(new T); }
-  const TCHAR* ClassName() override { return name_; }
-  SClass_ID SuperClassID() override { return sclass_; }
-  Class_ID ClassID() override { return cid_; }
-  const TCHAR* Category() override { return ""; }
-
- private:
-  const char* name_;
-  SClass_ID sclass_;
-  Class_ID cid_;
-};
-
-}  // namespace
+#include "host_class_desc.h"
 
 ClassRegistry& GetClassRegistry() {
   static ClassRegistry registry;
@@ -33,9 +11,9 @@ ClassRegistry& GetClassRegistry() {
 
 ClassRegistry::ClassRegistry() {
   // Built with the registry, whenever that first happens, and destroyed after it.
-  static HostObjectDesc<TriObject> triObjectDesc("Mesh", GEOMOBJECT_CLASS_ID, triObjectClassID);
-  static HostObjectDesc<SplineShape> splineShapeDesc("Line", SHAPE_CLASS_ID, splineShapeClassID);
-  static HostObjectDesc<PolyObject> polyObjectDesc("Poly", GEOMOBJECT_CLASS_ID, polyObjectClassID);
+  static HostClassDesc<TriObject> triObjectDesc("Mesh", GEOMOBJECT_CLASS_ID, triObjectClassID);
+  static HostClassDesc<SplineShape> splineShapeDesc("Line", SHAPE_CLASS_ID, splineShapeClassID);
+  static HostClassDesc<PolyObject> polyObjectDesc("Poly", GEOMOBJECT_CLASS_ID, polyObjectClassID);
   Add(&triObjectDesc, nullptr);
   Add(&splineShapeDesc, nullptr);
   Add(&polyObjectDesc, nullptr);

@@ -4,6 +4,7 @@
 
 #include "host/classdesc.h"
 #include "host/shading.h"
+#include "host_class_desc.h"
 
 namespace {
 
@@ -48,31 +49,14 @@ T* CloneWithBase(T& from, RemapDir& remap) {
   return copy;
 }
 
-template <typename T>
-class HostShadingDesc : public ClassDesc {
- public:
-  HostShadingDesc(const char* name, SClass_ID sclass, Class_ID cid)
-      : name_(name), sclass_(sclass), cid_(cid) {}
-  int IsPublic() override { return 0; }
-  void* Create(BOOL) override { return static_cast<Animatable*>(new T); }
-  const TCHAR* ClassName() override { return name_; }
-  SClass_ID SuperClassID() override { return sclass_; }
-  Class_ID ClassID() override { return cid_; }
-  const TCHAR* Category() override { return ""; }
-
- private:
-  const char* name_;
-  SClass_ID sclass_;
-  Class_ID cid_;
-};
 
 // Scene files name these classes, so they are known from the moment the host library loads.
 bool RegisterShadingClasses() {
   ClassRegistry& registry = GetClassRegistry();
-  static HostShadingDesc<StdUVGen> uvGenDesc("StdUVGen", UVGEN_CLASS_ID, stdUVGenClassID);
-  static HostShadingDesc<StdTexoutGen> texoutDesc("StdTexoutGen", TEXOUTPUT_CLASS_ID,
+  static HostClassDesc<StdUVGen> uvGenDesc("StdUVGen", UVGEN_CLASS_ID, stdUVGenClassID);
+  static HostClassDesc<StdTexoutGen> texoutDesc("StdTexoutGen", TEXOUTPUT_CLASS_ID,
                                                   stdTexoutGenClassID);
-  static HostShadingDesc<ConstantTexmap> constantDesc("Constant", TEXMAP_CLASS_ID,
+  static HostClassDesc<ConstantTexmap> constantDesc("Constant", TEXMAP_CLASS_ID,
                                                       constantTexmapClassID);
   registry.Add(&uvGenDesc, nullptr);
   registry.Add(&texoutDesc, nullptr);
