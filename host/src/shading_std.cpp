@@ -49,7 +49,6 @@ T* CloneWithBase(T& from, RemapDir& remap) {
   return copy;
 }
 
-
 // Scene files name these classes, so they are known from the moment the host library loads.
 bool RegisterShadingClasses() {
   ClassRegistry& registry = GetClassRegistry();
