@@ -226,9 +226,11 @@ class SceneReader {
       if (error != nullptr) *error = error_;
       return false;
     }
-    // Objects finish their load once every reference of the file is restored.
+    // Objects finish their load once every reference of the file is restored. A step may
+    // release what it held, deleting it, so what nobody holds is listed before the steps run.
+    const std::vector<ReferenceTarget*> unheld = Unreferenced();
     iload_->RunPostLoadCallbacks();
-    FreeUnreferenced();
+    FreeUnheld(unheld);
     return true;
   }
 
@@ -416,8 +418,10 @@ class SceneReader {
     return free;
   }
 
-  void FreeUnreferenced() {
-    for (ReferenceTarget* t : Unreferenced()) t->DeleteMe();
+  void FreeUnheld(const std::vector<ReferenceTarget*>& unheld) {
+    for (ReferenceTarget* t : unheld) {
+      if (!t->HasDependents()) t->DeleteMe();
+    }
   }
 
   // Nothing of a refused file stays: its nodes go, then what nobody holds. Everything else was
