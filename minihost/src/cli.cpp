@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: minihost classes MODULE\n"
-    "       minihost run [SCENE.json] [--out DIR] [--module PATH]\n"
+    "       minihost run [SCENE.json] [--out DIR] [--module PATH] [--uv-channel N]\n"
     "       minihost load SCENEFILE [--module PATH]\n"
     "run builds the scene (the embedded default when none is given), saves it to DIR\n"
     "(default out/demo), loads it back, checks it and writes its nodes as OBJ.\n";
@@ -27,15 +27,16 @@ struct Arguments {
   std::vector<std::string> positional;
   std::string out;
   std::string module;
+  std::string uvChannel;
 };
 
 Arguments SplitArguments(const std::vector<std::string>& args, bool takesOut) {
   Arguments a;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& s = args[i];
-    if (s == "--module" || (takesOut && s == "--out")) {
+    if (s == "--module" || (takesOut && (s == "--out" || s == "--uv-channel"))) {
       if (i + 1 >= args.size()) throw UsageError{s + " needs a value"};
-      (s == "--out" ? a.out : a.module) = args[++i];
+      (s == "--out" ? a.out : s == "--uv-channel" ? a.uvChannel : a.module) = args[++i];
     } else if (s.rfind("--", 0) == 0) {
       throw UsageError{"unknown option " + s};
     } else {
@@ -43,6 +44,13 @@ Arguments SplitArguments(const std::vector<std::string>& args, bool takesOut) {
     }
   }
   return a;
+}
+
+// A map channel from 0 to 99, written as plain digits.
+int UvChannelArgument(const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits) throw UsageError{"--uv-channel takes a map channel from 0 to 99, not \"" + text + "\""};
+  return std::stoi(text);
 }
 
 int Dispatch(const std::vector<std::string>& args) {
@@ -63,6 +71,7 @@ int Dispatch(const std::vector<std::string>& args) {
     RunOptions options;
     if (!a.positional.empty()) options.sceneFile = a.positional[0];
     if (!a.out.empty()) options.outDir = a.out;
+    if (!a.uvChannel.empty()) options.uvChannel = UvChannelArgument(a.uvChannel);
     options.modulePath = a.module.empty() ? DefaultModulePath() : std::filesystem::path(a.module);
     return RunCommand(options);
   }

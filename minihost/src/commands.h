@@ -2,12 +2,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 struct RunOptions {
   std::string sceneFile;  // empty: the embedded default scene
   std::filesystem::path outDir = "out/demo";
   std::filesystem::path modulePath;
+  std::optional<int> uvChannel;  // --uv-channel: overrides the description's obj_uv_channel
 };
 
 int ClassesCommand(const std::filesystem::path& modulePath);

@@ -12,7 +12,16 @@ constexpr TimeValue kTime = 0;
 
 Coord3 ToCoord(const Point3& p) { return Coord3{p.x, p.y, p.z}; }
 
-void AddMesh(Object* obj, const Matrix3& tm, ObjContent& out) {
+// The channel's map vertices and faces, when the mesh supports it.
+void AddUvs(const Mesh& mesh, int channel, ObjContent& out) {
+  if (channel < 0 || channel >= mesh.getNumMaps()) return;
+  const MeshMap& map = mesh.Map(channel);
+  if (!map.IsUsed() || map.tf.size() != static_cast<std::size_t>(mesh.getNumFaces())) return;
+  for (const Point3& t : map.tv) out.uvs.push_back(ToCoord(t));
+  for (const TVFace& f : map.tf) out.faceUvs.push_back({f.t[0], f.t[1], f.t[2]});
+}
+
+void AddMesh(Object* obj, const Matrix3& tm, int uvChannel, ObjContent& out) {
   Object* converted = obj->ConvertToType(kTime, triObjectClassID);
   if (converted == nullptr) return;
   const Mesh& mesh = static_cast<TriObject*>(converted)->GetMesh();
@@ -22,6 +31,7 @@ void AddMesh(Object* obj, const Matrix3& tm, ObjContent& out) {
     out.faces.push_back({f.v[0], f.v[1], f.v[2]});
     out.materials.push_back(f.getMatID());
   }
+  AddUvs(mesh, uvChannel, out);
   if (converted != obj) converted->DeleteThis();
 }
 
@@ -64,25 +74,25 @@ void CollectNodes(INode* node, std::vector<INode*>& out) {
 
 }  // namespace
 
-ObjContent NodeObjContent(INode* node) {
+ObjContent NodeObjContent(INode* node, int uvChannel) {
   ObjContent out;
   Object* obj = node->EvalWorldState(kTime).obj;
   if (obj == nullptr) return out;
   const Matrix3 tm = node->GetObjectTM(kTime);
-  if (obj->CanConvertToType(triObjectClassID)) AddMesh(obj, tm, out);
+  if (obj->CanConvertToType(triObjectClassID)) AddMesh(obj, tm, uvChannel, out);
   else if (obj->SuperClassID() == SHAPE_CLASS_ID) AddShape(static_cast<ShapeObject*>(obj), tm, out);
   if (!out.vertices.empty() || !out.polylines.empty()) out.name = node->GetName();
   return out;
 }
 
-std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir) {
+std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir, int uvChannel) {
   std::vector<INode*> nodes;
   CollectNodes(ip->GetRootNode(), nodes);
   std::set<std::string> taken;
   std::vector<std::filesystem::path> written;
   ip->ProgressStart("Writing OBJ files", TRUE, nullptr, nullptr);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    ObjContent content = NodeObjContent(nodes[i]);
+    ObjContent content = NodeObjContent(nodes[i], uvChannel);
     if (!content.name.empty()) {
       const std::string stem = UniqueStem(content.name, taken);
       written.push_back(dir / (stem + ".obj"));

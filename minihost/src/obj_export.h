@@ -11,10 +11,11 @@
 class Interface;
 class INode;
 
-// None (an empty name) for a node whose object gives neither a mesh nor polylines.
-ObjContent NodeObjContent(INode* node);
+// None (an empty name) for a node whose object gives neither a mesh nor polylines. A mesh
+// carries the texture coordinates of map channel uvChannel when it has that channel; -1: none.
+ObjContent NodeObjContent(INode* node, int uvChannel = -1);
 
 // Writes one file per node with something to write, named after the node (made safe for a file
 // name and unique), with a material library of the same name beside each one that has faces;
 // answers the OBJ paths in scene order. Throws OutputError.
-std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir);
+std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir, int uvChannel = -1);

@@ -24,8 +24,11 @@ std::string CleanName(std::string name) {
   return name;
 }
 
+bool HasUvs(const ObjContent& c) { return !c.faceUvs.empty() && c.faceUvs.size() == c.faces.size(); }
+
 void AppendFaces(std::string& out, const ObjContent& c) {
   const bool grouped = c.materials.size() == c.faces.size();
+  const bool withUvs = HasUvs(c);
   int current = -1;
   for (std::size_t i = 0; i < c.faces.size(); ++i) {
     if (grouped && c.materials[i] != current) {
@@ -33,8 +36,21 @@ void AppendFaces(std::string& out, const ObjContent& c) {
       out += "usemtl " + std::to_string(current + 1) + "\n";
     }
     const auto& f = c.faces[i];
-    out += "f " + std::to_string(f[0] + 1) + " " + std::to_string(f[1] + 1) + " " +
-           std::to_string(f[2] + 1) + "\n";
+    out += "f";
+    for (int k = 0; k < 3; ++k) {
+      out += " " + std::to_string(f[k] + 1);
+      if (withUvs) out += "/" + std::to_string(c.faceUvs[i][k] + 1);
+    }
+    out += "\n";
+  }
+}
+
+void AppendUvs(std::string& out, const ObjContent& c) {
+  if (!HasUvs(c)) return;
+  for (const Coord3& t : c.uvs) {
+    char line[96];
+    std::snprintf(line, sizeof line, "vt %.9g %.9g %.9g\n", t.x, t.y, t.z);
+    out += line;
   }
 }
 
@@ -60,6 +76,7 @@ std::string FormatObj(const ObjContent& c) {
   if (!c.mtlLibrary.empty()) out += "mtllib " + CleanName(c.mtlLibrary) + "\n";
   out += "o " + CleanName(c.name) + "\n";
   for (const Coord3& p : c.vertices) AppendVertex(out, p);
+  AppendUvs(out, c);
   AppendFaces(out, c);
   AppendPolylines(out, c);
   return out;

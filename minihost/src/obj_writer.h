@@ -23,9 +23,13 @@ struct ObjContent {
   std::vector<std::uint16_t> materials;             // per face, the mesh's 0-based IDs; or none
   std::string mtlLibrary;                           // file name of the material library; or none
   std::vector<ObjPolyline> polylines;               // carry their own points
+  // Texture coordinates of one map channel, with three indices into uvs per face; or none.
+  std::vector<Coord3> uvs;
+  std::vector<std::array<std::uint32_t, 3>> faceUvs;
 };
 
-// Text of the file; faces and lines count vertices from 1, as OBJ does.
+// Text of the file; faces and lines count vertices from 1, as OBJ does. With texture
+// coordinates, "vt" lines follow the vertices and faces become "f v/vt".
 std::string FormatObj(const ObjContent& content);
 // Text of the material library: each ID the faces use, in ascending order, with its colour.
 std::string FormatMtl(const ObjContent& content);

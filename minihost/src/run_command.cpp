@@ -78,7 +78,8 @@ int RunCommand(const RunOptions& options) {
     return kExitFailure;
   }
   // 6. What a person looks at comes from the scene as it was loaded back.
-  const std::vector<std::filesystem::path> objs = WriteSceneObjs(ip, options.outDir);
+  const int uvChannel = options.uvChannel.value_or(scene.objUvChannel.value_or(-1));
+  const std::vector<std::filesystem::path> objs = WriteSceneObjs(ip, options.outDir, uvChannel);
   const std::filesystem::path picture = WriteTopView(ip, scene.viewport, options.outDir);
   std::printf("%zu nodes built, saved, loaded back and checked\n", scene.nodes.size());
   PrintOutputs(scenePath, objs, picture);

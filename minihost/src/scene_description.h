@@ -50,6 +50,17 @@ struct PlatformDescription {
   std::string pointer;
 };
 
+// One item of a terrain's UVW zone list: a mapping strip laid along a spline node. Absent values
+// take the block's defaults.
+struct UvwZoneDescription {
+  std::string node;
+  std::optional<std::int64_t> channel;
+  std::optional<float> width;
+  std::optional<float> outline;
+  std::optional<float> angle;  // degrees
+  std::string pointer;
+};
+
 // The plug-in's terrain object. Values are checked against the block's ranges once the module
 // that offers the class is loaded. Absent values take the block's defaults.
 struct TerrainDescription {
@@ -58,6 +69,11 @@ struct TerrainDescription {
   std::vector<std::string> splines;  // node names; list position is slot
   std::vector<InsertDescription> inserts;
   std::vector<PlatformDescription> platforms;
+  // The global planar mapping and the zones.
+  std::optional<std::int64_t> uvwChannel;
+  std::optional<float> uvwWidth;
+  std::optional<float> uvwAngle;  // degrees
+  std::vector<UvwZoneDescription> uvwZones;
   std::string pointer;  // of the node's "terrain" field
 };
 
@@ -83,7 +99,7 @@ struct NodeDescription {
 
 struct StepDescription {
   std::string kind;
-  std::string node;  // generate: the terrain node
+  std::string node;  // generate, update: the terrain node
   std::string pointer;
 };
 
@@ -101,4 +117,7 @@ struct SceneDescription {
   std::vector<NodeDescription> nodes;
   std::vector<StepDescription> steps;
   ViewportDescription viewport;
+  std::optional<int> objUvChannel;  // the map channel OBJ files carry as texture coordinates
 };
+
+inline constexpr int kMaxObjUvChannel = 99;

@@ -107,10 +107,15 @@ void ReadViewport(const JsonCursor& v, SceneDescription& out) {
   ReadFields<ViewportDescription>(v, kViewportFields, out.viewport);
 }
 
-constexpr std::array<FieldSpec<SceneDescription>, 3> kSceneFields = {{
+void ReadObjUvChannel(const JsonCursor& v, SceneDescription& out) {
+  out.objUvChannel = static_cast<int>(v.Integer(0, kMaxObjUvChannel));
+}
+
+constexpr std::array<FieldSpec<SceneDescription>, 4> kSceneFields = {{
     {"nodes", true, ReadNodes},
     {"steps", false, ReadSteps},
     {"viewport", false, ReadViewport},
+    {"obj_uv_channel", false, ReadObjUvChannel},
 }};
 
 using NameIndex = std::map<std::string, std::size_t>;
@@ -139,6 +144,14 @@ void CheckTerrainLists(const SceneDescription& scene, const NameIndex& byName) {
         throw SceneError(scene.file, place, "the platform \"" + platform.node + "\" is not a mesh node");
       }
     }
+    // A zone is laid along a spline.
+    for (const UvwZoneDescription& zone : terrain->uvwZones) {
+      const std::string place = zone.pointer + "/node";
+      CheckNodeName(scene, byName, zone.node, place);
+      if (!std::holds_alternative<SplineDescription>(scene.nodes[byName.at(zone.node)].object)) {
+        throw SceneError(scene.file, place, "the UVW zone \"" + zone.node + "\" is not a spline node");
+      }
+    }
   }
 }
 
@@ -157,7 +170,7 @@ void CheckDrapes(const SceneDescription& scene, const NameIndex& byName) {
 
 void CheckSteps(const SceneDescription& scene, const NameIndex& byName) {
   for (const StepDescription& step : scene.steps) {
-    if (step.kind != "generate") continue;
+    if (step.kind != "generate" && step.kind != "update") continue;
     const std::string place = step.pointer + "/node";
     CheckNodeName(scene, byName, step.node, place);
     if (!std::holds_alternative<TerrainDescription>(scene.nodes[byName.at(step.node)].object)) {

@@ -27,8 +27,9 @@ void ReadGenerate(const JsonCursor& value, StepDescription& out) {
   ReadFields<StepDescription>(value, kGenerateFields, out);
 }
 
-constexpr std::array<StepKind, 1> kStepKinds = {{
+constexpr std::array<StepKind, 2> kStepKinds = {{
     {"generate", ReadGenerate},
+    {"update", ReadGenerate},  // "Update" of the UVW zones: the same fields
 }};
 
 const StepKind* FindStepKind(const std::string& name) {

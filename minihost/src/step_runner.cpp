@@ -12,32 +12,59 @@
 
 namespace {
 
-// "Generate Surface", pressed as a user does: select the terrain for editing, press the button
-// on its rollout, end the editing.
-void Generate(Interface* ip, INode* node) {
+// A button pressed as a user does: select the terrain for editing, press the button on the
+// rollout of the map, end the editing.
+void PressTerrainButton(Interface* ip, INode* node, MapID map, int button, const char* what) {
   ip->BeginUserCommand();
   ClassDesc2* desc = FindTerrainDesc();
   Object* obj = node->GetObjectRef();
   if (desc == nullptr || obj == nullptr) throw std::runtime_error("the terrain object class is not loaded");
   IObjParam* editIp = GetIObjParam();
   obj->BeginEditParams(editIp, 0, nullptr);
-  const BOOL pressed = desc->PressRolloutButton(kTerrainParametersMap, kGenerateSurfaceButton);
+  const BOOL pressed = desc->PressRolloutButton(map, button);
   obj->EndEditParams(editIp, 0, nullptr);
-  const std::string name = node->GetName();
   if (!pressed) {
-    throw std::runtime_error("generate \"" + name + "\": the terrain's rollout of map " +
-                             std::to_string(kTerrainParametersMap) + " took no press of button " +
-                             std::to_string(kGenerateSurfaceButton));
+    throw std::runtime_error(std::string(what) + " \"" + node->GetName() + "\": the terrain's rollout of map " +
+                             std::to_string(map) + " took no press of button " + std::to_string(button));
   }
+}
+
+void PrintMesh(const char* what, INode* node) {
   const std::optional<Mesh> mesh = RenderMeshOf(node);
-  std::printf("generate \"%s\": %d vertices, %d faces\n", name.c_str(), mesh ? mesh->getNumVerts() : 0,
+  std::printf("%s \"%s\": %d vertices, %d faces\n", what, node->GetName(), mesh ? mesh->getNumVerts() : 0,
               mesh ? mesh->getNumFaces() : 0);
 }
+
+// "Generate Surface" on the parameters rollout.
+void Generate(Interface* ip, INode* node) {
+  PressTerrainButton(ip, node, kTerrainParametersMap, kGenerateSurfaceButton, "generate");
+  PrintMesh("generate", node);
+}
+
+// "Update" on the UVW-map rollout maps the zones onto the stored mesh with the transform of the
+// selected terrain node, so the node is selected first.
+void Update(Interface* ip, INode* node) {
+  node->SetSelected(TRUE);
+  PressTerrainButton(ip, node, kTerrainUvwMap, kUpdateZonesButton, "update");
+  PrintMesh("update", node);
+}
+
+struct StepRunner {
+  const char* kind;
+  void (*run)(Interface* ip, INode* node);
+};
+
+constexpr StepRunner kStepRunners[] = {
+    {"generate", Generate},
+    {"update", Update},
+};
 
 }  // namespace
 
 void RunSteps(Interface* ip, const SceneDescription& scene, const SceneNodes& nodes) {
   for (const StepDescription& step : scene.steps) {
-    if (step.kind == "generate") Generate(ip, nodes.at(step.node));
+    for (const StepRunner& r : kStepRunners) {
+      if (step.kind == r.kind) r.run(ip, nodes.at(step.node));
+    }
   }
 }

@@ -75,4 +75,16 @@ void FillTerrain(Object* terrain, const TerrainDescription& d, const std::string
     if (p.slopeUpId) SetInt(pblock, kSlopeUpId, static_cast<int>(*p.slopeUpId), slot);
     if (p.slopeDownId) SetInt(pblock, kSlopeDownId, static_cast<int>(*p.slopeDownId), slot);
   }
+  if (d.uvwChannel) SetInt(pblock, kMapCh, static_cast<int>(*d.uvwChannel), 0);
+  if (d.uvwWidth) SetFloat(pblock, kWidth, *d.uvwWidth, 0);
+  if (d.uvwAngle) SetFloat(pblock, kGlobalAngle, *d.uvwAngle, 0);
+  for (std::size_t i = 0; i < d.uvwZones.size(); ++i) {
+    const UvwZoneDescription& z = d.uvwZones[i];
+    const int slot = static_cast<int>(i);
+    SetNode(pblock, kUvwNode, byName.at(z.node), slot, file, z.pointer + "/node");
+    if (z.channel) SetInt(pblock, kZoneChannel, static_cast<int>(*z.channel), slot);
+    if (z.width) SetFloat(pblock, kZoneWidth, *z.width, slot);
+    if (z.outline) SetFloat(pblock, kZoneOutline, *z.outline, slot);
+    if (z.angle) SetFloat(pblock, kZoneAngle, *z.angle, slot);
+  }
 }

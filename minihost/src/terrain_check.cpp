@@ -74,6 +74,14 @@ struct Checker {
     }
   }
 
+  void Zone(const UvwZoneDescription& z) const {
+    using namespace terrain_param;
+    Optional(kZoneChannel, z.channel, z.pointer + "/channel");
+    Optional(kZoneWidth, z.width, z.pointer + "/width");
+    Optional(kZoneOutline, z.outline, z.pointer + "/outline");
+    Optional(kZoneAngle, z.angle, z.pointer + "/angle");
+  }
+
   void Terrain(const TerrainDescription& t) const {
     using namespace terrain_param;
     Optional(kInterations, t.iterations, t.pointer + "/iterations");
@@ -83,6 +91,11 @@ struct Checker {
     ListSize(kPlatformNode, t.platforms.size(), t.pointer + "/platforms");
     for (const InsertDescription& insert : t.inserts) Optional(kInsertId, insert.id, insert.pointer + "/id");
     for (const PlatformDescription& platform : t.platforms) Platform(platform);
+    Optional(kMapCh, t.uvwChannel, t.pointer + "/uvw_channel");
+    Optional(kWidth, t.uvwWidth, t.pointer + "/uvw_width");
+    Optional(kGlobalAngle, t.uvwAngle, t.pointer + "/uvw_angle");
+    ListSize(kUvwNode, t.uvwZones.size(), t.pointer + "/uvw_zones");
+    for (const UvwZoneDescription& zone : t.uvwZones) Zone(zone);
   }
 };
 

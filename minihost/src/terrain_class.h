@@ -24,11 +24,22 @@ inline constexpr ParamID kInsertNode = 10;
 inline constexpr ParamID kInsertId = 11;
 inline constexpr ParamID kInsertType = 12;
 inline constexpr ParamID kInsertSplit = 13;
+inline constexpr ParamID kUvwNode = 14;
+inline constexpr ParamID kZoneChannel = 15;
+inline constexpr ParamID kZoneWidth = 16;
+inline constexpr ParamID kZoneAngle = 17;
+inline constexpr ParamID kMapCh = 18;
+inline constexpr ParamID kWidth = 19;
+inline constexpr ParamID kGlobalAngle = 20;
+inline constexpr ParamID kZoneOutline = 21;
 }  // namespace terrain_param
 
 // The "Generate Surface" button on the rollout of the terrain's parameters map.
 inline constexpr MapID kTerrainParametersMap = 3;
 inline constexpr int kGenerateSurfaceButton = 253;
+// The "Update" button of the UVW-map rollout.
+inline constexpr MapID kTerrainUvwMap = 4;
+inline constexpr int kUpdateZonesButton = 253;
 
 // The descriptor a loaded module registered for the class; none when no module offers it.
 ClassDesc2* FindTerrainDesc();

@@ -54,6 +54,20 @@ constexpr std::array<FieldSpec<PlatformDescription>, 6> kPlatformFields = {{
     {"slope_down_id", false, ReadSlopeDownId},
 }};
 
+void ReadZoneNode(const JsonCursor& v, UvwZoneDescription& out) { out.node = v.NonEmptyString(); }
+void ReadZoneChannel(const JsonCursor& v, UvwZoneDescription& out) { out.channel = BlockInteger(v); }
+void ReadZoneWidth(const JsonCursor& v, UvwZoneDescription& out) { out.width = v.Float(); }
+void ReadZoneOutline(const JsonCursor& v, UvwZoneDescription& out) { out.outline = v.Float(); }
+void ReadZoneAngle(const JsonCursor& v, UvwZoneDescription& out) { out.angle = v.Float(); }
+
+constexpr std::array<FieldSpec<UvwZoneDescription>, 5> kZoneFields = {{
+    {"node", true, ReadZoneNode},
+    {"channel", false, ReadZoneChannel},
+    {"width", false, ReadZoneWidth},
+    {"outline", false, ReadZoneOutline},
+    {"angle", false, ReadZoneAngle},
+}};
+
 void ReadIterations(const JsonCursor& v, TerrainDescription& out) { out.iterations = BlockInteger(v); }
 void ReadSplineId(const JsonCursor& v, TerrainDescription& out) { out.splineId = BlockInteger(v); }
 
@@ -81,12 +95,29 @@ void ReadPlatforms(const JsonCursor& v, TerrainDescription& out) {
   }
 }
 
-constexpr std::array<FieldSpec<TerrainDescription>, 5> kTerrainFields = {{
+void ReadUvwChannel(const JsonCursor& v, TerrainDescription& out) { out.uvwChannel = BlockInteger(v); }
+void ReadUvwWidth(const JsonCursor& v, TerrainDescription& out) { out.uvwWidth = v.Float(); }
+void ReadUvwAngle(const JsonCursor& v, TerrainDescription& out) { out.uvwAngle = v.Float(); }
+
+void ReadUvwZones(const JsonCursor& v, TerrainDescription& out) {
+  const std::size_t n = v.ArraySize();
+  out.uvwZones.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    out.uvwZones[i].pointer = v.Element(i).pointer();
+    ReadFields<UvwZoneDescription>(v.Element(i), kZoneFields, out.uvwZones[i]);
+  }
+}
+
+constexpr std::array<FieldSpec<TerrainDescription>, 9> kTerrainFields = {{
     {"iterations", false, ReadIterations},
     {"spline_id", false, ReadSplineId},
     {"splines", false, ReadSplines},
     {"inserts", false, ReadInserts},
     {"platforms", false, ReadPlatforms},
+    {"uvw_channel", false, ReadUvwChannel},
+    {"uvw_width", false, ReadUvwWidth},
+    {"uvw_angle", false, ReadUvwAngle},
+    {"uvw_zones", false, ReadUvwZones},
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -84,6 +85,34 @@ TEST_F(DefaultSceneTerrain, RoadLiesOnTheTerrainAndComesBackWithItsModifier) {
   ASSERT_EQ(load.status, 0) << load.err;
   EXPECT_NE(load.out.find("\"Road\": mesh, 146 vertices, 144 faces, 1 world-space modifier\n"), std::string::npos)
       << load.out;
+}
+
+bool Mapped(const ObjSurface& s, int face, int corner) {
+  const auto& t = s.uvs.at(static_cast<std::size_t>(s.faceUvs[face][corner]));
+  return t[0] != 0 || t[1] != 0;
+}
+
+// The zone along the road maps channel 2, which the scene names for its OBJ files: every
+// terrain vertex under the road carries the zone's mapping on a face of the strip, and the far
+// side of the hill none.
+TEST_F(DefaultSceneTerrain, TerrainFacesUnderTheRoadCarryTheZonesMapping) {
+  const ObjSurface hill = ObjSurface::Read(Out("Hill.obj"));
+  ASSERT_FALSE(hill.uvs.empty());
+  std::map<int, bool> underRoad;  // vertex: mapped on some face
+  for (std::size_t f = 0; f < hill.faces.size(); ++f) {
+    ASSERT_GE(hill.faceUvs[f][0], 0) << "a face without texture coordinates";
+    for (int k = 0; k < 3; ++k) {
+      const int vi = hill.faces[f][k];
+      const auto& v = hill.vertices[static_cast<std::size_t>(vi)];
+      if (std::fabs(v[1] + 50) <= 4 && std::fabs(v[0]) <= 175) underRoad[vi] |= Mapped(hill, static_cast<int>(f), k);
+      if (v[1] > 0) EXPECT_FALSE(Mapped(hill, static_cast<int>(f), k)) << v[0] << ", " << v[1];
+    }
+  }
+  EXPECT_FALSE(underRoad.empty()) << "no terrain vertex under the road";
+  for (const auto& [vi, mapped] : underRoad) {
+    const auto& v = hill.vertices[static_cast<std::size_t>(vi)];
+    EXPECT_TRUE(mapped) << "no mapping under the road at " << v[0] << ", " << v[1];
+  }
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto out = folder.path() / "out";
   EXPECT_NE(run.out.find("scene file: out/default.scn"), std::string::npos) << run.out;
-  std::vector<std::filesystem::path> expected = {"Cairn.mtl", "Cairn.obj", "Hill.mtl", "Hill.obj", "Pad.mtl",
-                                                 "Pad.obj",   "Plot.obj",  "Road.mtl", "Road.obj", "default.scn",
-                                                 "viewport-top.png"};
+  std::vector<std::filesystem::path> expected = {"Cairn.mtl", "Cairn.obj", "Hill.mtl",     "Hill.obj",
+                                                 "Pad.mtl",   "Pad.obj",   "Plot.obj",     "Road.mtl",
+                                                 "Road.obj",  "RoadLine.obj", "default.scn", "viewport-top.png"};
   for (int k = 1; k <= 8; ++k) expected.push_back("Contour" + std::to_string(k) + ".obj");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesIn(out), expected);  // nothing temporary left behind
@@ -56,7 +56,7 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
 
   const ProgramRun load = RunMinihost(folder, "load out/default.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
-  EXPECT_NE(load.out.find("13 nodes"), std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("14 nodes"), std::string::npos) << load.out;
   EXPECT_NE(load.out.find("\"Cairn\" under \"Contour1\": mesh, 5 vertices, 6 faces"), std::string::npos)
       << load.out;
 }
@@ -171,6 +171,36 @@ TEST(MinihostRun, WritesATransformedChildInWorldCoordinatesUnderItsSceneName) {
   EXPECT_TRUE(HasLine(ReadText(folder.path() / "o" / "Base.obj"), "l 1 2"));
 }
 
+// Zones with global values, mapped again by "Update"; the channel asked for goes into the OBJ.
+TEST(MinihostRun, UpdateStepMapsTheZonesAndTheChosenChannelIsWrittenAsTextureCoordinates) {
+  ScratchFolder folder;
+  folder.Write("zones.json", R"({"nodes": [
+      {"name": "ring", "spline": {"polylines": [{"points": [[-20, -20, 0], [20, -20, 0], [20, 20, 8], [-20, 20, 8]], "closed": true}]}},
+      {"name": "lane", "spline": {"polylines": [{"points": [[-15, 0, 0], [15, 0, 0]]}]}},
+      {"name": "t", "terrain": {"iterations": 5, "splines": ["ring"], "uvw_channel": 3, "uvw_width": 4, "uvw_angle": 30,
+                                "uvw_zones": [{"node": "lane", "channel": 5, "width": 6, "outline": 8, "angle": 90}]}}],
+      "steps": [{"kind": "generate", "node": "t"}, {"kind": "update", "node": "t"}],
+      "obj_uv_channel": 3})");
+  const ProgramRun run = RunMinihost(folder, "run zones.json --out o --uv-channel 5" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("update \"t\": "), std::string::npos) << run.out;
+  const std::string zoned = ReadText(folder.path() / "o" / "t.obj");
+  EXPECT_FALSE(LinesStartingWith(zoned, "vt ").empty());
+  EXPECT_NE(zoned.find("\nf 1/"), std::string::npos) << zoned.substr(0, 300);
+  // The scene's own channel, the global mapping's, when the command line names none.
+  const ProgramRun global = RunMinihost(folder, "run zones.json --out g" + kModule);
+  ASSERT_EQ(global.status, 0) << global.err;
+  const std::string planar = ReadText(folder.path() / "g" / "t.obj");
+  EXPECT_FALSE(LinesStartingWith(planar, "vt ").empty());
+  EXPECT_NE(LinesStartingWith(planar, "vt "), LinesStartingWith(zoned, "vt "));
+  // A channel the mesh does not have: written as before, without texture coordinates.
+  const ProgramRun none = RunMinihost(folder, "run zones.json --out n --uv-channel 42" + kModule);
+  ASSERT_EQ(none.status, 0) << none.err;
+  const std::string plain = ReadText(folder.path() / "n" / "t.obj");
+  EXPECT_TRUE(LinesStartingWith(plain, "vt ").empty());
+  EXPECT_EQ(plain.find('/'), std::string::npos);
+}
+
 struct BadScene {
   const char* what;
   const char* text;  // none: the file is missing
@@ -270,6 +300,24 @@ const std::string kDrapeOnSpline =
     R"({"nodes": [{"name": "s", "drape": "s", "spline": {"polylines": []}}]})";
 // The terrain lists the draped node while the drape picks the terrain: a cycle the host refuses.
 const std::string kDrapeCycle = WithMesh(R"("drape": "t")", R"("splines": ["m"])");
+const std::string kUnknownZone = WithTerrain(R"("uvw_zones": [{"node": "s"}, {"node": "Ghost"}])");
+const std::string kMeshZone = WithMesh("", R"("uvw_zones": [{"node": "m"}])");
+const std::string kZoneChannelLow = WithTerrain(R"("uvw_zones": [{"node": "s", "channel": 0}])");
+const std::string kZoneChannelHigh = WithTerrain(R"("uvw_zones": [{"node": "s", "channel": 100}])");
+const std::string kZoneWidthLow = WithTerrain(R"("uvw_zones": [{"node": "s", "width": -0.5}])");
+const std::string kZoneOutlineHigh = WithTerrain(R"("uvw_zones": [{"node": "s", "outline": 2e7}])");
+const std::string kZoneAngleHigh = WithTerrain(R"("uvw_zones": [{"node": "s", "angle": 360.5}])");
+const std::string kGlobalChannelHigh = WithTerrain(R"("uvw_channel": 100)");
+const std::string kGlobalWidthLow = WithTerrain(R"("uvw_width": 0)");
+const std::string kGlobalAngleLow = WithTerrain(R"("uvw_angle": -1)");
+std::string ZoneList(int n) {
+  std::string list;
+  for (int i = 0; i < n; ++i) list += std::string(i == 0 ? "" : ", ") + R"({"node": "s"})";
+  return "[" + list + "]";
+}
+const std::string kTooManyZones = WithTerrain("\"uvw_zones\": " + ZoneList(201));
+const std::string kUpdateSpline = WithTerrain("", R"(], "steps": [{"kind": "update", "node": "s"}]})");
+const std::string kObjUvChannelHigh = WithTerrain("", R"(], "obj_uv_channel": 100})");
 const std::string kNamelessMesh = std::string(R"({"nodes": [{)") + kTri + "}]}";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,13 +388,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "the drape picks its own node \"m\""},
         BadScene{"DrapeOnANodeThatIsNoMesh", kDrapeOnSpline.c_str(), "/nodes/0/drape",
                  "only a mesh node can carry the draping modifier"},
+        BadScene{"UnknownZoneNode", kUnknownZone.c_str(), "/nodes/1/terrain/uvw_zones/1/node",
+                 "no node is named \"Ghost\""},
+        BadScene{"ZoneThatIsNoSpline", kMeshZone.c_str(), "/nodes/1/terrain/uvw_zones/0/node",
+                 "the UVW zone \"m\" is not a spline node"},
+        BadScene{"ZoneChannelBelowTheBlockRange", kZoneChannelLow.c_str(), "/nodes/1/terrain/uvw_zones/0/channel",
+                 "the value 0 is outside the range 1 to 99 of the terrain's \"Map_ch\""},
+        BadScene{"ZoneChannelAboveTheBlockRange", kZoneChannelHigh.c_str(), "/nodes/1/terrain/uvw_zones/0/channel",
+                 "the value 100 is outside the range 1 to 99 of the terrain's \"Map_ch\""},
+        BadScene{"ZoneWidthBelowTheBlockRange", kZoneWidthLow.c_str(), "/nodes/1/terrain/uvw_zones/0/width",
+                 "the value -0.5 is outside the range 0 to 1e+07 of the terrain's \"UVW_width\""},
+        BadScene{"ZoneOutlineAboveTheBlockRange", kZoneOutlineHigh.c_str(), "/nodes/1/terrain/uvw_zones/0/outline",
+                 "the value 20000000 is outside the range 0 to 1e+07 of the terrain's \"UVW_zone\""},
+        BadScene{"ZoneAngleAboveTheBlockRange", kZoneAngleHigh.c_str(), "/nodes/1/terrain/uvw_zones/0/angle",
+                 "the value 360.5 is outside the range 0 to 360 of the terrain's \"UVW_angle\""},
+        BadScene{"GlobalChannelAboveTheBlockRange", kGlobalChannelHigh.c_str(), "/nodes/1/terrain/uvw_channel",
+                 "the value 100 is outside the range 1 to 99 of the terrain's \"MapCh\""},
+        BadScene{"GlobalWidthBelowTheBlockRange", kGlobalWidthLow.c_str(), "/nodes/1/terrain/uvw_width",
+                 "the value 0 is outside the range 0.0001 to 1e+07 of the terrain's \"Width\""},
+        BadScene{"GlobalAngleBelowTheBlockRange", kGlobalAngleLow.c_str(), "/nodes/1/terrain/uvw_angle",
+                 "the value -1 is outside the range 0 to 360 of the terrain's \"globalangle\""},
+        BadScene{"MoreThanTwoHundredZones", kTooManyZones.c_str(), "/nodes/1/terrain/uvw_zones",
+                 "the list has 201 items; the terrain's \"UVW_Node\" list holds at most 200"},
+        BadScene{"UpdateOnANodeWithoutTerrain", kUpdateSpline.c_str(), "/steps/0/node",
+                 "the node \"s\" holds no terrain object"},
+        BadScene{"ObjUvChannelAboveNinetyNine", kObjUvChannelHigh.c_str(), "/obj_uv_channel", "outside 0 to 99"},
         BadScene{"DrapeThatClosesAReferenceCycle", kDrapeCycle.c_str(), "/nodes/2/drape",
                  "the host refused the pick of \"t\""}),
     [](const testing::TestParamInfo<BadScene>& info) { return std::string(info.param.what); });
 
 TEST(MinihostCommandLine, RefusesAWrongCommandLineWithStatusTwo) {
   ScratchFolder folder;
-  for (const char* args : {"", "frobnicate", "run a.json b.json", "run --out", "run --colour red", "classes"}) {
+  for (const char* args : {"", "frobnicate", "run a.json b.json", "run --out", "run --colour red", "classes",
+                           "run --uv-channel 100", "run --uv-channel x", "run --uv-channel -1", "run --uv-channel"}) {
     const ProgramRun run = RunMinihost(folder, args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_NE(run.err.find("usage: minihost"), std::string::npos) << args;

@@ -22,7 +22,7 @@ SceneError ReadFault(const std::string& text) {
 
 TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   const SceneDescription scene = ReadSceneDescription(DefaultSceneText(), kDefaultSceneName);
-  ASSERT_EQ(scene.nodes.size(), 13u);
+  ASSERT_EQ(scene.nodes.size(), 14u);
   for (int k = 1; k <= 8; ++k) {
     const NodeDescription& ring = scene.nodes[static_cast<std::size_t>(k - 1)];
     EXPECT_EQ(ring.name, "Contour" + std::to_string(k));
@@ -63,7 +63,9 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_EQ(road.name, "Road");
   EXPECT_EQ(road.drape, "Hill");
 
-  const NodeDescription& hill = scene.nodes[12];
+  const NodeDescription& line = scene.nodes[12];
+  EXPECT_EQ(line.name, "RoadLine");
+  const NodeDescription& hill = scene.nodes[13];
   const auto& terrain = std::get<TerrainDescription>(hill.object);
   EXPECT_EQ(terrain.iterations, 8);
   EXPECT_FALSE(terrain.splineId.has_value());
@@ -75,6 +77,10 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_EQ(terrain.inserts[0].id, 2);
   ASSERT_EQ(terrain.platforms.size(), 1u);
   EXPECT_EQ(terrain.platforms[0].node, "Pad");
+  ASSERT_EQ(terrain.uvwZones.size(), 1u);
+  EXPECT_EQ(terrain.uvwZones[0].node, "RoadLine");
+  EXPECT_EQ(terrain.uvwZones[0].channel, 2);
+  EXPECT_EQ(scene.objUvChannel, 2);
   ASSERT_EQ(scene.steps.size(), 1u);
   EXPECT_EQ(scene.steps[0].kind, "generate");
   EXPECT_EQ(scene.steps[0].node, "Hill");
