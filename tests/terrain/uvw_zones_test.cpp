@@ -88,6 +88,20 @@ TEST_F(UVWZonesTest, FacesTouchingOnlyAtACornerAndSingleMaterialsStayWhite)
     }
 }
 
+TEST_F(UVWZonesTest, BorderEdgesLoseTheirSelectionAndInnerEdgesKeepIt)
+{
+    Mesh m = Grid(0, 0, 2, 2);
+    m.edgeSel.SetSize(3 * m.getNumFaces());
+    // Face 0 runs (0,0) -> (1,0) -> (1,1): side 0 lies on the border, side 2 is the diagonal
+    // that face 1 shares as its side 0.
+    m.edgeSel.Set(0);
+    m.edgeSel.Set(2);
+    m.edgeSel.Set(3);
+    Apply(m);
+    ASSERT_EQ(m.edgeSel.GetSize(), 3 * m.getNumFaces());
+    for (int e = 0; e < 3 * m.getNumFaces(); ++e) EXPECT_EQ(m.edgeSel[e] != 0, e == 2 || e == 3) << e;
+}
+
 // --- strips ------------------------------------------------------------------------------------
 
 TEST_F(UVWZonesTest, StraightZoneTakesTheFacesOfItsBandAndMapsAlongAndAcross)
@@ -132,6 +146,31 @@ TEST_F(UVWZonesTest, XCarriesOnAlongThePolylineAndStartsAgainOnTheNext)
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+TEST_F(UVWZonesTest, ZoneAngleTurnsEachSegmentAboutItsStartSoXNoLongerJoins)
+{
+    AddZone(0, {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}}, false, 2, 2.0f, 2.0f, 90.0f);
+    Mesh m = Field();
+    Apply(m);
+    int first = 0, second = 0;
+    for (int f = 0; f < m.getNumFaces(); ++f) {
+        const Point2 c = Centre(m, f);
+        const bool onFirst = InBand(c, 1, 8, 0, 1);
+        const bool onSecond = InBand(Point2(c.y, c.x), 2, 9, 10, 1);
+        if (!onFirst && !onSecond) continue;
+        first += onFirst;
+        second += onSecond;
+        for (int k = 0; k < 3; ++k) {
+            const Point3 p = Corner(m, f, k);
+            // Along and across (x, -y) turned a quarter counter-clockwise about (0, 0); the
+            // second segment's (y, x - 10) turned about (10, 0), then moved on by s = 10.
+            const Point3 expected = onFirst ? Point3(p.y, p.x, 0) : Point3(20 - p.x, p.y, 0);
+            ExpectNear(MapValue(m, 2, f, k), expected);
+        }
+    }
+    EXPECT_GT(first, 0);
+    EXPECT_GT(second, 0);
 }
 
 TEST_F(UVWZonesTest, ClosedPolylineMapsItsClosingSegmentAndAnOpenOneDoesNot)
@@ -340,6 +379,30 @@ TEST_F(UVWZonesTest, ZoneWithAnUnusableValueIsSkippedWhole)
         for (int v = 0; v < m.getNumMapVerts(0); ++v) EXPECT_EQ(m.mapVerts(0)[v], Point3(1, 1, 1));
         ExpectAllFinite(m, outlines);
     }
+}
+
+// Answers that it is a shape but converts to nothing.
+class NoConversion : public GeomObject {
+ public:
+    int CanConvertToType(Class_ID id) override { return id == genericShapeClassID; }
+    Object* ConvertToType(TimeValue, Class_ID) override { return nullptr; }
+};
+
+TEST_F(UVWZonesTest, ZoneWhoseShapeConvertsToNothingIsPassedOver)
+{
+    SetZone(0, Host()->CreateObjectNode(new NoConversion()), 2, 2.0f, 2.0f);
+    AddZone(1, {{{0, 6, 0}, {10, 6, 0}}}, false, 3, 2.0f, 2.0f);
+    Mesh m = Field();
+    Apply(m);
+    // Only the later zone's four lines and faces.
+    ASSERT_EQ(outlines.numLines, 4);
+    EXPECT_EQ(outlines[0][0].p, Point3(0, 5, 0));
+    for (int f = 0; f < m.getNumFaces(); ++f)
+        EXPECT_EQ(Selected(m, f), InBand(Centre(m, f), 0, 10, 6, 1)) << f;
+    ExpectAllFinite(m, outlines);
+    terrain->mesh = Field();
+    BuildZoneOutlines(*terrain);
+    EXPECT_EQ(terrain->zoneOutlines, outlines);
 }
 
 TEST_F(UVWZonesTest, UnusableGlobalValuesLeaveOutOnlyTheGlobalMapping)
