@@ -134,11 +134,15 @@ bool SegmentMapping(const Matrix3& frame, const Strip& strip, const ZoneRun& run
     return FiniteMatrix(m);
 }
 
+void ClearFaceSelection(MNMesh& mm)
+{
+    for (int f = 0; f < mm.numf(); ++f) mm.F(f)->ClearFlag(MN_SEL);
+}
+
 // Selects the faces no zone took yet whose centres lie in the quad, and marks them taken.
 void SelectQuadFaces(ZoneRun& run, const Point2 (&quad)[4])
 {
     MNMesh& mm = run.mm;
-    for (int f = 0; f < mm.numf(); ++f) mm.F(f)->ClearFlag(MN_SEL);
     for (int f = 0; f < mm.numf(); ++f) {
         MNFace* face = mm.F(f);
         if (face->GetFlag(MN_DEAD) || face->GetFlag(kZonedMark)) continue;
@@ -160,6 +164,8 @@ float MapSegment(ZoneRun& run, const Strip& strip, const PolyLine& line, const M
     // Both ends offset to the same side, so a hairpin's quad does not cross itself.
     if ((rj % rk) < 0.0f) rk = -rk;
     const float length = PlanLength(pk - pj);
+    // Every segment starts the selection again, also one that takes no face.
+    ClearFaceSelection(run.mm);
     Matrix3 m;
     if (!(length > 0.0f) || !std::isfinite(length) || !SegmentMapping(fj, strip, run, s, m))
         return 0.0f;

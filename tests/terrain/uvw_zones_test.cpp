@@ -500,4 +500,25 @@ TEST_F(UVWZonesTest, ExistingFaceSelectionIsKeptWhenNoSegmentRuns)
     for (int f = 0; f < m.getNumFaces(); ++f) EXPECT_EQ(Selected(m, f), f == 7);
 }
 
+TEST_F(UVWZonesTest, SegmentsWithoutLengthStillLeaveOnlyTheZonedFacesSelected)
+{
+    struct Case {
+        const char* what;
+        std::vector<Point3> points;
+    } cases[] = {
+        {"repeated point", {{2, 2, 0}, {2, 2, 0}}},
+        {"one point", {{2, 2, 0}}},
+        {"vertical", {{2, 2, 0}, {2, 2, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddZone(0, {c.points}, false, 2, 2.0f, 2.0f);
+        Mesh m = Field();
+        m.faceSel.SetSize(m.getNumFaces());
+        m.faceSel.Set(7);
+        Apply(m);
+        for (int f = 0; f < m.getNumFaces(); ++f) EXPECT_FALSE(Selected(m, f)) << f;
+    }
+}
+
 }  // namespace
