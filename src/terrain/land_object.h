@@ -90,6 +90,10 @@ class LandObject : public GeomObject {
     // Rebuilds the mesh, the zone outlines and the height lookup from the lists; leaves all
     // three as they were when the request cannot complete.
     void GenerateSurface();
+    // The UVW zones' outlines refilled, the mesh untouched; and the zones mapped onto the
+    // stored mesh again with the node's transform at t, the height lookup rebuilt.
+    void BuildZoneOutlines();
+    void UpdateUVWZones(TimeValue t);
     // The surface height at (p.x, p.y) in the object's own space; 0.0 where no patch holds it.
     float HeightAt(const Point3& p) const;
     // The first selected node holding obj, depth-first pre-order from node; none without one.

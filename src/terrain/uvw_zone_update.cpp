@@ -50,3 +50,13 @@ void UpdateUVWZones(LandObject& object, TimeValue t)
     ApplyUVWZones(object.mesh, object.pblock, tm, object.zoneOutlines);
     object.heightLookup.Build(object.mesh);
 }
+
+void LandObject::BuildZoneOutlines()
+{
+    ::BuildZoneOutlines(*this);
+}
+
+void LandObject::UpdateUVWZones(TimeValue t)
+{
+    ::UpdateUVWZones(*this, t);
+}

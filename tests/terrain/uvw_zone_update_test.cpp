@@ -69,7 +69,7 @@ TEST_F(UVWZoneUpdate, BuildZoneOutlinesGivesTheMappingsOutlinesAndLeavesTheMeshA
         terrainNode->SetSelected(TRUE);
         MoveTerrain(edited ? 5.0f : 0.0f);
         if (edited) Edit();
-        BuildZoneOutlines(*terrain);
+        terrain->BuildZoneOutlines();
         EXPECT_TRUE(terrain->mesh == before);
         Mesh copy = before;
         Apply(copy, edited ? TransMatrix(Point3(5, 0, 0)) : Matrix3());
@@ -90,7 +90,7 @@ TEST_F(UVWZoneUpdate, UpdateMapsWithTheSelectedNodesTransformAndOtherwiseTheIden
         SCOPED_TRACE(selected);
         terrainNode->SetSelected(selected);
         terrain->mesh = Field();
-        UpdateUVWZones(*terrain, 0);
+        terrain->UpdateUVWZones(0);
         EXPECT_EQ(TakenFaces(), selected ? 40 : 0);
         Mesh& m = terrain->mesh;
         for (int f = 0; f < m.getNumFaces() && selected; ++f) {
@@ -112,9 +112,9 @@ TEST_F(UVWZoneUpdate, WithoutAnEditedObjectBothOperationsUseTheIdentity)
     MoveTerrain(100.0f);
     ASSERT_EQ(GetLandEditInterface(), nullptr);
     terrain->mesh = Field();
-    UpdateUVWZones(*terrain, 0);
+    terrain->UpdateUVWZones(0);
     EXPECT_EQ(TakenFaces(), 40);
-    BuildZoneOutlines(*terrain);
+    terrain->BuildZoneOutlines();
     ASSERT_EQ(terrain->zoneOutlines.numLines, 4);
     EXPECT_EQ(terrain->zoneOutlines[0][0].p, Point3(0, -1, 0));
 }
@@ -133,7 +133,7 @@ TEST_F(UVWZoneUpdate, UpdateKeepsHeightsAndNormals)
     for (int v = 0; v < m.getNumVerts(); ++v) normals.push_back(m.getNormal(v));
 
     terrain->pblock->SetValue(land_uvw_angle, 0, 30.0f, 0);
-    UpdateUVWZones(*terrain, 0);
+    terrain->UpdateUVWZones(0);
     int i = 0;
     for (float x = -80; x <= 80; x += 7.5f)
         for (float y = -80; y <= 80; y += 9.5f)
@@ -145,7 +145,7 @@ TEST_F(UVWZoneUpdate, UpdateKeepsHeightsAndNormals)
 TEST_F(UVWZoneUpdate, UpdateOnANeverGeneratedTerrainBuildsOnlyTheOutlines)
 {
     AddStraightZone();
-    UpdateUVWZones(*terrain, 0);
+    terrain->UpdateUVWZones(0);
     EXPECT_EQ(terrain->mesh.getNumVerts(), 0);
     EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
     EXPECT_EQ(terrain->zoneOutlines.numLines, 4);
@@ -161,8 +161,8 @@ TEST_F(UVWZoneUpdate, WithoutABlockNeitherOperationChangesAnything)
     const PolyShape shape = terrain->zoneOutlines;
     const float height = terrain->HeightAt(Point3(5, 5, 0));
     ASSERT_EQ(terrain->ReplaceReference(0, nullptr), REF_SUCCEED);
-    UpdateUVWZones(*terrain, 0);
-    BuildZoneOutlines(*terrain);
+    terrain->UpdateUVWZones(0);
+    terrain->BuildZoneOutlines();
     EXPECT_TRUE(terrain->mesh == mesh);
     EXPECT_EQ(terrain->zoneOutlines, shape);
     EXPECT_EQ(terrain->HeightAt(Point3(5, 5, 0)), height);
