@@ -10,6 +10,7 @@
 
 #include "host/node.h"
 #include "host/shading.h"
+#include "renderer_busy.h"
 #include "renderer_raster.h"
 
 namespace {
@@ -27,14 +28,19 @@ void CheckSettings(const std::vector<RenderItem>& items, const RenderSettings& s
   }
 }
 
-// Step 1: the per-frame update of every distinct map, on the calling thread.
-void UpdateMaps(const std::vector<RenderItem>& items, TimeValue t) {
-  std::vector<Texmap*> done;
+std::vector<Texmap*> DistinctMaps(const std::vector<RenderItem>& items) {
+  std::vector<Texmap*> maps;
   for (const RenderItem& item : items) {
-    if (std::find(done.begin(), done.end(), item.map) != done.end()) continue;
-    done.push_back(item.map);
+    if (std::find(maps.begin(), maps.end(), item.map) == maps.end()) maps.push_back(item.map);
+  }
+  return maps;
+}
+
+// Step 1: the per-frame update of every distinct map, on the calling thread.
+void UpdateMaps(const std::vector<Texmap*>& maps, TimeValue t) {
+  for (Texmap* map : maps) {
     Interval valid = FOREVER;
-    item.map->Update(t, valid);
+    map->Update(t, valid);
   }
 }
 
@@ -131,9 +137,11 @@ std::vector<RenderImage> RenderTopView(const std::vector<RenderItem>& items,
                                        const RenderSettings& settings) {
   CheckSettings(items, settings);
   const int threads = settings.threads == 0 ? DefaultRenderThreads() : settings.threads;
+  const std::vector<Texmap*> maps = DistinctMaps(items);
+  const MapsInRender inRender(maps);
   std::vector<RenderImage> frames;
   for (TimeValue t : settings.times) {
-    UpdateMaps(items, t);
+    UpdateMaps(maps, t);
     const Frame frame = SeeFrame(items, settings, t);
     frames.push_back(ShadeFrame(frame, threads));
   }

@@ -3,12 +3,14 @@
 
 #include "host/renderer.h"
 #include "host/shading.h"
+#include "renderer_busy.h"
 
 RenderImage RenderMtlEditorSample(Texmap* map, int size, TimeValue t) {
   if (map == nullptr) throw std::invalid_argument("renderer: no map for the sample slot");
   if (size < 1 || size > RenderSettings::kMaxSide) {
     throw std::invalid_argument("renderer: sample size must be 1 to 8192");
   }
+  const MapsInRender inRender({map});
   Interval valid = FOREVER;
   map->Update(t, valid);
   RenderImage image(size, size);

@@ -2,6 +2,7 @@
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
+#include "host/renderer.h"
 #include "host/viewport.h"
 
 namespace {
@@ -33,6 +34,16 @@ void DrawHostWires(TimeValue t, INode* node, Object* obj, GraphicsWindow* gw) {
   else tri->mesh.render(gw, node->Mtls(), nullptr, COMP_ALL, node->NumMtls());
 }
 
+// The viewport's texture of the node's map, when its display is on; never while a render
+// shades with the map, whose Update would empty what the render threads read.
+void AskMapTexture(TimeValue t, INode* node, ViewExp& vpt) {
+  Texmap* map = node->GetTexmap();
+  if (map == nullptr || !node->TexmapShownInViewport() || !map->SupportTexDisplay()) return;
+  DWORD_PTR handle = 0;
+  auto ask = [&] { handle = map->GetActiveTexHandle(t, vpt.GetTexHandleMaker()); };
+  if (OutsideRenderWith(map, ask)) vpt.AddTexture(ViewTexture{node, map, handle});
+}
+
 }  // namespace
 
 Box3 SceneWorldBox(Interface& ip, TimeValue t, ViewExp& vpt) {
@@ -49,11 +60,13 @@ Box3 SceneWorldBox(Interface& ip, TimeValue t, ViewExp& vpt) {
 
 void DrawScene(Interface& ip, ViewExp& vpt, int flags) {
   TimeValue t = ip.GetTime();
+  vpt.ClearTextures();
   ForEachNodeBelow(ip.GetRootNode(), [&](INode* node) {
     Object* obj = node->EvalWorldState(t).obj;
     if (obj == nullptr) return;
     obj->Display(t, node, &vpt, flags);
     DrawHostWires(t, node, obj, vpt.getGW());
+    AskMapTexture(t, node, vpt);
   });
 }
 

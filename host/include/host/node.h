@@ -16,6 +16,7 @@
 #include "host/geometry.h"
 #include "host/interval.h"
 #include "host/object.h"
+#include "host/shading.h"
 
 class Interface;
 class Material;
@@ -77,6 +78,26 @@ class INode : public ReferenceTarget {
   Material* Mtls() { return nullptr; }
   int NumMtls() { return 0; }
 
+  // ---- The node's texture map (ours) ---------------------------------------------------------
+  // The map the node is shaded with, none by default. Not owned: whoever assigns a map keeps it
+  // alive while it is assigned. Assigning another map turns the display of the old one off.
+  Texmap* GetTexmap() const { return texmap_; }
+  void SetTexmap(Texmap* map) {
+    if (map == texmap_) return;
+    ShowTexmapInViewport(FALSE);
+    texmap_ = map;
+  }
+  // Whether the viewports show the map. Switching tells the map (ActivateTexDisplay), as the
+  // material editor's toggle does; without a map the display stays off.
+  BOOL TexmapShownInViewport() const { return texmapShown_ ? TRUE : FALSE; }
+  void ShowTexmapInViewport(BOOL on) {
+    const bool show = on != FALSE && texmap_ != nullptr;
+    if (show == texmapShown_) return;
+    texmapShown_ = show;
+    texmap_->ActivateTexDisplay(show ? TRUE : FALSE);
+  }
+  // ---------------------------------------------------------------------------------------------
+
   int NumRefs() override { return 1 + NumWSModifiers(); }
   RefTargetHandle GetReference(int i) override;
   void SetReference(int i, RefTargetHandle rtarg) override;
@@ -104,6 +125,8 @@ class INode : public ReferenceTarget {
   Matrix3 objOffset_;
   Object* object_ = nullptr;
   std::vector<WSModifier*> wsms_;
+  Texmap* texmap_ = nullptr;  // not owned
+  bool texmapShown_ = false;
 
   std::recursive_mutex wsMutex_;  // a modifier may notify the node while it runs
   Object* wsResult_ = nullptr;  // owned copy when a modifier ran; none otherwise

@@ -15,12 +15,16 @@
 //   picture is the same for any thread count. Uncovered pixels stay transparent.
 // - The bump mode shades grey by a fixed light (0.3, 0.5, 1, normalised) on the face's world
 //   normal plus the map's EvalNormalPerturb as it comes, normalised; alpha 1.
+// - From a render's first Update to its last join its maps count as in a render: the viewport
+//   asks none of them for its texture then (OutsideRenderWith), and a render waits to start
+//   while the viewport is asking one of its maps.
 // - Bad settings (a size outside 1 to 8192, threads outside 1 to 256, no times, no node, a node
 //   or map that is none) throw std::invalid_argument naming the setting.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,10 @@ int DefaultRenderThreads();
 // One picture per time in settings.times.
 std::vector<RenderImage> RenderTopView(const std::vector<RenderItem>& items,
                                        const RenderSettings& settings);
+
+// Runs use unless a render is shading with map, from any thread; a render with that map waits
+// to start until use has returned. Whether use ran.
+bool OutsideRenderWith(Texmap* map, const std::function<void()>& use);
 
 // The material editor's sample slot: a size x size square of map shaded with contexts that
 // belong to the material editor and have no node, the point running from (0, 0, 0) to

@@ -25,9 +25,11 @@
 #include "host/geometry.h"
 #include "host/image.h"
 #include "host/interval.h"
+#include "host/tex_handle_maker.h"
 
 class INode;
 class Interface;
+class Texmap;
 
 // Composition flags of Mesh::render and PolyShape::Render.
 constexpr int COMP_ALL = 0xFF;
@@ -196,6 +198,13 @@ struct ViewHit {
   DWORD distance = 0;
 };
 
+// One texture a scene drawing asked a node's map for.
+struct ViewTexture {
+  INode* node = nullptr;
+  Texmap* map = nullptr;
+  DWORD_PTR handle = 0;
+};
+
 class ViewExp {
  public:
   // Throws std::invalid_argument unless both sides are 1 to 16384 pixels.
@@ -236,10 +245,20 @@ class ViewExp {
     return gw_.Image().WritePng(path, error);
   }
 
+  // ---- Map textures (ours) -----------------------------------------------------------------
+  // The maker of this viewport's map textures.
+  TexHandleMaker& GetTexHandleMaker() { return texMaker_; }
+  // The textures the last DrawScene asked for, in drawing order.
+  const std::vector<ViewTexture>& Textures() const { return textures_; }
+  void ClearTextures() { textures_.clear(); }
+  void AddTexture(const ViewTexture& t) { textures_.push_back(t); }
+
  private:
   GraphicsWindow gw_;
   RECT damage_;
   std::vector<ViewHit> hits_;
+  TexHandleMaker texMaker_;
+  std::vector<ViewTexture> textures_;
 };
 
 // --- whole scenes (ours)
@@ -249,7 +268,9 @@ Box3 SceneWorldBox(Interface& ip, TimeValue t, ViewExp& vpt);
 // each node is evaluated (EvalWorldState, which asks the object's ObjectValidity) and its
 // object's Display(t, node, vpt, flags) called. The host's own spline shapes and triangle
 // objects draw their wires in the node's wire colour, or the selection colour (GetUIColor(0))
-// when the node is selected.
+// when the node is selected. A drawn node whose map is shown in the viewport, and supports it,
+// is asked for the map's texture (GetActiveTexHandle with the viewport's maker), which Textures()
+// then lists; a map that a render is shading with is not asked.
 void DrawScene(Interface& ip, ViewExp& vpt, int flags = 0);
 // Frames the scene's world box with margin (see FrameBox), clears to background, then draws.
 void FrameAndDrawScene(Interface& ip, ViewExp& vpt, double margin = 0.05, Rgb background = Rgb{});
