@@ -1,6 +1,6 @@
-// The edge-gradient map's shading rate on a terrain-sized mesh with the host's renderer on 1 to
-// 8 threads, the cache entry's build time by mesh size, and the grid's nearest-edge query
-// against a scan over every marked segment.
+// The edge-gradient map's shading rate on the default terrain with the host's renderer on 1 to
+// 8 threads, the cache entry's build time by mesh size and on that terrain, and the grid's
+// nearest-edge query against a scan over every marked segment.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +14,8 @@
 #include "host/node.h"
 #include "host/renderer.h"
 #include "plugin/plugin.h"
+#include "terrain/land_object.h"
+#include "terrain/land_params.h"
 
 extern "C" const Win32ResourceSection win32_resource_section;
 
@@ -53,6 +55,65 @@ Mesh GridMesh(int side) {
   return m;
 }
 
+INode* SplineNode(Interface* ip, const std::vector<Point3>& points) {
+  auto* shape = new SplineShape();
+  PolyLine& line = shape->shape.NewLine();
+  for (const Point3& p : points) line.Append(PolyPt(p));
+  line.Close();
+  return ip->CreateObjectNode(shape);
+}
+
+// The pad of the default scene: a 20 x 20 slab a quarter unit thick, at (-110, 0, 35).
+INode* PadNode(Interface* ip) {
+  auto* tri = new TriObject;
+  Mesh& m = tri->mesh;
+  const float h = -0.25f;
+  const Point3 v[8] = {{-10, -10, h}, {10, -10, h}, {10, 10, h}, {-10, 10, h},
+                       {-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}};
+  const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                        {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+  m.setNumVerts(8);
+  for (int i = 0; i < 8; ++i) m.setVert(i, v[i]);
+  m.setNumFaces(12);
+  for (int i = 0; i < 12; ++i) m.faces[i].setVerts(f[i][0], f[i][1], f[i][2]);
+  INode* node = ip->CreateObjectNode(tri);
+  Matrix3 tm = TransMatrix(Point3(-110, 0, 35));
+  node->SetNodeTM(0, tm);
+  return node;
+}
+
+// The terrain of the command-line host's default scene (eight contour rings, the "Set ID" plot,
+// the pad with slopes of 45 and 30 degrees, "Interations" 8), generated in a fresh host; none
+// when the generation gave no mesh.
+INode* DefaultTerrain() {
+  ResetHost();
+  Interface* ip = GetCOREInterface();
+  auto* land = new LandObject();
+  INode* node = ip->CreateObjectNode(land);
+  IParamBlock2* pblock = land->GetParamBlock(0);
+  for (int k = 1; k <= 8; ++k) {
+    std::vector<Point3> ring;
+    for (int i = 0; i < 72; ++i) {
+      const double a = i * 2.0 * 3.141592653589793 / 72.0;
+      ring.emplace_back(static_cast<float>(25.0 * k * std::cos(a)),
+                        static_cast<float>(25.0 * k * std::sin(a)), static_cast<float>(10 * (8 - k)));
+    }
+    pblock->SetValue(land_spline_node, 0, SplineNode(ip, ring), k - 1);
+  }
+  INode* plot = SplineNode(ip, {Point3(60, -20, 50), Point3(100, -20, 50), Point3(100, 20, 50),
+                                Point3(60, 20, 50)});
+  pblock->SetValue(land_insert_node, 0, plot, 0);
+  pblock->SetValue(land_insert_type, 0, 1, 0);  // "Set ID"
+  pblock->SetValue(land_insert_id, 0, 2, 0);
+  pblock->SetValue(land_platform_node, 0, PadNode(ip), 0);
+  pblock->SetValue(land_slope_up, 0, 45.0f, 0);
+  pblock->SetValue(land_slope_down, 0, 30.0f, 0);
+  pblock->SetValue(land_interations, 0, 8);
+  ip->BeginUserCommand();
+  land->GenerateSurface();
+  return land->mesh.getNumFaces() > 0 ? node : nullptr;
+}
+
 // Open border and material boundaries, as the default scene's map bands its terrain.
 EdgeConditions BandConditions() {
   EdgeConditions c;
@@ -67,10 +128,11 @@ EdgeConditions BandConditions() {
 
 void BM_ShadingThroughput(benchmark::State& state) {
   SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
-  ResetHost();
-  auto* obj = new TriObject;
-  obj->mesh = GridMesh(128);
-  INode* node = GetCOREInterface()->CreateObjectNode(obj);
+  INode* node = DefaultTerrain();
+  if (node == nullptr) {
+    state.SkipWithError("the default terrain gave no mesh");
+    return;
+  }
   auto* map = new GradientEdge;
   map->pblock->SetValue(ge_open_edges, 0, 1);
   map->pblock->SetValue(ge_matid, 0, 1);
@@ -109,7 +171,13 @@ void BM_EntryBuild(benchmark::State& state) {
 BENCHMARK(BM_EntryBuild)->Arg(23)->Arg(71)->Arg(224)->Arg(708)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 void BM_EntryBuildTerrainBands(benchmark::State& state) {
-  Mesh mesh = GridMesh(128);
+  INode* node = DefaultTerrain();
+  if (node == nullptr) {
+    state.SkipWithError("the default terrain gave no mesh");
+    return;
+  }
+  Mesh mesh = static_cast<LandObject*>(node->GetObjectRef())->mesh;
+  ResetHost();
   for (auto _ : state) {
     EdgeDistanceEntry e;
     e.conditions = BandConditions();
