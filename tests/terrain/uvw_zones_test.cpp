@@ -210,6 +210,12 @@ TEST_F(UVWZonesTest, HairpinSegmentQuadIsARectangleNotABowTie)
             ExpectNear(MapValue(m, 2, f, k), Point3(p.x, -p.y, 0));
         }
     }
+    // The outlines keep each point's own corner direction: no sign alignment there.
+    ASSERT_EQ(outlines.numLines, 4);
+    ASSERT_EQ(outlines[0].numPts, 3);
+    EXPECT_EQ(outlines[0][0].p, Point3(0, -1, 0));
+    EXPECT_EQ(outlines[0][1].p, Point3(10, 1, 0));
+    EXPECT_EQ(outlines[0][2].p, Point3(0, 1, 0));
 }
 
 TEST_F(UVWZonesTest, OverlappingBandsGiveTheFacesToTheLowerSlotWhateverTheChannels)
