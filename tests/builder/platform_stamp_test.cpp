@@ -229,11 +229,22 @@ TEST_F(PlatformScene, OverlappingCutsTakeTheLowerCeiling)
 
 TEST_F(PlatformScene, OnAnExactTieTheLowerSlotWins)
 {
-    INode* pad = AddPlatform(3, MakeSquare(kLo, kHi, 10.0f), {.platformId = 9, .downId = 8});
-    Pick(7, pad, {.platformId = 5, .downId = 6});
-    Stamp();
-    EXPECT_EQ(Id(12, 15), 9);
-    EXPECT_EQ(Id(25, 15), 8);
+    // The same pad in two slots: equal bounds everywhere, for fills and for cuts alike.
+    struct Case {
+        const char* name;
+        float ground;
+        int slopeId;  // slot 3's id where the pad's slope decides
+    };
+    for (const Case& c : {Case{"filled", 0.0f, 8}, Case{"cut", 20.0f, 10}}) {
+        SCOPED_TRACE(c.name);
+        SetGround([&](int, int) { return c.ground; });
+        INode* pad = AddPlatform(3, MakeSquare(kLo, kHi, 10.0f),
+                                 {.platformId = 9, .upId = 10, .downId = 8});
+        Pick(7, pad, {.platformId = 5, .upId = 11, .downId = 6});
+        Stamp();
+        EXPECT_EQ(Id(12, 15), 9);
+        EXPECT_EQ(Id(25, 15), c.slopeId);
+    }
 }
 
 TEST_F(PlatformScene, ValuesOutsideTheBlocksRangesAreHeldToThem)
