@@ -365,6 +365,25 @@ TEST_F(PlatformScene, APlatformFarOutsideTheGridChangesNothing)
     }
 }
 
+TEST(PlatformStamperTest, WhereTheMergedCeilingLiesBelowTheFloorTheFloorWins)
+{
+    // Ceiling 3 with id 7 and floor 5 with id 8 at points 0 to 2; point 3 has only a ceiling.
+    PlatformStamper stamper(Point2(0.0f, 0.0f), 1.0f, 2, kDefaultId);
+    ASSERT_TRUE(stamper.Allocated());
+    for (int i = 0; i < 4; ++i) {
+        stamper.ceiling[i] = 3.0f;
+        stamper.ceilingIds[i] = 7;
+        stamper.floor[i] = i < 3 ? 5.0f : -1e30f;
+        stamper.floorIds[i] = 8;
+    }
+    std::vector<float> heights = {10.0f, 4.0f, 0.0f, 3.0f};
+    std::vector<int> ids(4, kDefaultId);
+    ApplyPlatformBounds(stamper, heights.data(), ids.data());
+    EXPECT_EQ(heights, (std::vector<float>{5.0f, 5.0f, 5.0f, 3.0f}));
+    // Level with the ceiling is not above it.
+    EXPECT_EQ(ids, (std::vector<int>{8, 8, 8, kDefaultId}));
+}
+
 TEST(PlatformStamperTest, AFailedAllocationLeavesAStamperThatDoesNothing)
 {
     ResetHost();
