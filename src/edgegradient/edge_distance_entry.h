@@ -78,7 +78,8 @@ struct EdgeDistanceEntry {
   void FinishCollection(double lengthSum);
 };
 
-// Most cells a grid may have: the cell size is enlarged until nx * ny fits.
+// Most cells a grid may have, max(65536, 4 x segmentCount) and never above 2^30: the cell size
+// is enlarged (doubled) until nx * ny fits.
 std::int64_t EdgeGridCellCap(std::size_t segmentCount);
 
 // The build of an entry for the node with that handle at time t, with a copy of conditions;
