@@ -82,19 +82,24 @@ TEST_F(RasterFixture, TheLastRowAndColumnAreNeverStamped)
 
 TEST_F(RasterFixture, ANearlyHorizontalEdgeStampsTheBandOfAHorizontalOne)
 {
-    StampEdgeBand(s, Point3(4, 0, 5), Point3(12, 1e-30f, 5));
-    const std::vector<float> slanted(s.platformFloor, s.platformFloor + s.Count());
-    std::fill(s.platformFloor, s.platformFloor + s.Count(), -1e30f);
-    StampEdgeBand(s, Point3(4, 0, 5), Point3(12, 0, 5));
-    int stamped = 0;
-    for (int64_t i = 0; i < s.Count(); ++i) {
-        EXPECT_EQ(slanted[size_t(i)] > -1e30f, s.platformFloor[i] > -1e30f) << i;
-        if (s.platformFloor[i] > -1e30f) {
-            ++stamped;
-            EXPECT_NEAR(slanted[size_t(i)], s.platformFloor[i], 1e-5f) << i;
+    // At 1e-38 the slant overflows to infinity, and on row 0 the band's centre is 0 x infinity.
+    for (float dy : {1e-30f, 1e-38f}) {
+        SCOPED_TRACE(dy);
+        std::fill(s.platformFloor, s.platformFloor + s.Count(), -1e30f);
+        StampEdgeBand(s, Point3(4, 0, 5), Point3(12, dy, 5));
+        const std::vector<float> slanted(s.platformFloor, s.platformFloor + s.Count());
+        std::fill(s.platformFloor, s.platformFloor + s.Count(), -1e30f);
+        StampEdgeBand(s, Point3(4, 0, 5), Point3(12, 0, 5));
+        int stamped = 0;
+        for (int64_t i = 0; i < s.Count(); ++i) {
+            EXPECT_EQ(slanted[size_t(i)] > -1e30f, s.platformFloor[i] > -1e30f) << i;
+            if (s.platformFloor[i] > -1e30f) {
+                ++stamped;
+                EXPECT_NEAR(slanted[size_t(i)], s.platformFloor[i], 1e-5f) << i;
+            }
         }
+        EXPECT_EQ(stamped, 14 * 4);  // columns 2..15, rows 0..3
     }
-    EXPECT_EQ(stamped, 14 * 4);  // columns 2..15, rows 0..3
 }
 
 TEST_F(RasterFixture, ANearlyVerticalWallFillsOnlyHeightsWithinItsFace)
