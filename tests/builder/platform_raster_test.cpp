@@ -102,29 +102,58 @@ TEST_F(RasterFixture, ANearlyHorizontalEdgeStampsTheBandOfAHorizontalOne)
     }
 }
 
-TEST_F(RasterFixture, ANearlyVerticalWallFillsOnlyHeightsWithinItsFace)
+// A box from height 0 to 10 over the bottom ring, whose top ring is the bottom one grown about
+// centre by the factor grow: 12 faces.
+Mesh LeaningBox(const Point2 (&bottom)[4], Point2 centre, float grow)
 {
-    // A box whose walls lean out by 1e-6 rad, standing on grid lines.
-    const float lean = 1e-5f;
     Mesh m;
     m.setNumVerts(8);
-    for (int i = 0; i < 8; ++i) {
-        const bool up = (i & 4) != 0;
-        const float grow = up ? lean : 0.0f;
-        m.setVert(i, (i & 1) ? 15.0f + grow : 5.0f - grow, (i & 2) ? 15.0f + grow : 5.0f - grow,
-                  up ? 10.0f : 0.0f);
+    for (int i = 0; i < 4; ++i) {
+        const Point2 b = bottom[i];
+        m.setVert(i, b.x, b.y, 0.0f);
+        m.setVert(4 + i, centre.x + (b.x - centre.x) * grow, centre.y + (b.y - centre.y) * grow,
+                  10.0f);
     }
-    const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
-                              {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
     m.setNumFaces(12);
-    for (int f = 0; f < 12; ++f) m.faces[f].setVerts(faces[f][0], faces[f][1], faces[f][2]);
-    RasterizePlatformMesh(s, m, Matrix3(), kFaceId);
-    for (int64_t i = 0; i < s.Count(); ++i) {
-        EXPECT_LE(s.platformFloor[i], 10.0f) << i;
-        EXPECT_GE(s.platformCeiling[i], 0.0f) << i;
+    m.faces[0].setVerts(0, 2, 1);
+    m.faces[1].setVerts(0, 3, 2);
+    m.faces[2].setVerts(4, 5, 6);
+    m.faces[3].setVerts(4, 6, 7);
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        m.faces[4 + 2 * i].setVerts(i, j, 4 + i);
+        m.faces[5 + 2 * i].setVerts(j, 4 + j, 4 + i);
     }
-    EXPECT_EQ(Floor(10, 10), 10.0f);
-    EXPECT_EQ(Ceiling(10, 10), 0.0f);
+    return m;
+}
+
+TEST_F(RasterFixture, ANearlyVerticalWallFillsOnlyHeightsWithinItsFace)
+{
+    // Walls leaning out by 1e-6 rad. The turned box's bottom edges run through grid
+    // points, where a wall's plane, taken in single precision, misses its face by whole units.
+    struct Case {
+        const char* name;
+        Point2 bottom[4];
+        Point2 centre;
+        float grow;
+    };
+    const Case cases[] = {
+        {"walls on the grid lines", {{5, 5}, {15, 5}, {15, 15}, {5, 15}}, {10, 10}, 1.000002f},
+        {"walls turned along (3, 4)", {{10, 5}, {16, 13}, {8, 19}, {2, 11}}, {9, 12}, 1.000002f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(s.platformCeiling, s.platformCeiling + s.Count(), 1e30f);
+        std::fill(s.platformFloor, s.platformFloor + s.Count(), -1e30f);
+        RasterizePlatformMesh(s, LeaningBox(c.bottom, c.centre, c.grow), Matrix3(), kFaceId);
+        for (int64_t i = 0; i < s.Count(); ++i) {
+            EXPECT_LE(s.platformFloor[i], 10.0f) << i;
+            EXPECT_GE(s.platformCeiling[i], 0.0f) << i;
+        }
+        const int cx = int(c.centre.x), cy = int(c.centre.y);
+        EXPECT_EQ(Floor(cx, cy), 10.0f);
+        EXPECT_EQ(Ceiling(cx, cy), 0.0f);
+    }
 }
 
 }  // namespace
