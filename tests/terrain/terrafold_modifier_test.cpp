@@ -170,6 +170,17 @@ TEST_F(DrapeScene, EachVertexKeepsItsWorldPlanPositionAndTakesTheTerrainHeight)
              return node;
          },
          Point3(105, 5, 1), 10.0f},
+        // (105, 5, 1) lies at (5, 5 cos a - 9 sin a) in the terrain's plan, inside it; the
+        // surface point above that has world Z (5 cos a - 9 sin a) sin a + 5 cos a + 10.
+        {"the terrain node tilted -30 degrees about X: world X and Y kept, the surface's Z",
+         [] {
+             INode* node = AddTerrain();
+             Matrix3 tm = RotateXMatrix(-30.0f * kPi / 180.0f);
+             tm.Translate(Point3(100, 0, 10));
+             node->SetNodeTM(0, tm);
+             return node;
+         },
+         Point3(105, 5, 1), 9.915064f},
     };
     for (const DrapeCase& c : cases) {
         SCOPED_TRACE(c.name);
