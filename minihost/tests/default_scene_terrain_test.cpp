@@ -105,7 +105,9 @@ TEST_F(DefaultSceneTerrain, TerrainFacesUnderTheRoadCarryTheZonesMapping) {
       const int vi = hill.faces[f][k];
       const auto& v = hill.vertices[static_cast<std::size_t>(vi)];
       if (std::fabs(v[1] + 50) <= 4 && std::fabs(v[0]) <= 175) underRoad[vi] |= Mapped(hill, static_cast<int>(f), k);
-      if (v[1] > 0) EXPECT_FALSE(Mapped(hill, static_cast<int>(f), k)) << v[0] << ", " << v[1];
+      if (v[1] > 0) {
+        EXPECT_FALSE(Mapped(hill, static_cast<int>(f), k)) << v[0] << ", " << v[1];
+      }
     }
   }
   EXPECT_FALSE(underRoad.empty()) << "no terrain vertex under the road";
