@@ -4,12 +4,10 @@
 
 #include <windows.h>
 
-#include "host/classdesc.h"
 #include "host/object.h"
+#include "plugin/terrafold_modifier_desc.h"
 
 class IParamBlock2;
-
-inline constexpr Class_ID kTerrafoldClassID(0x14292E5E, 0x16395A25);
 
 // Stored in scenes and scripts: the value never changes.
 enum TerrafoldParamId {
@@ -72,20 +70,3 @@ class Terrafold : public WSModifier {
 
     IParamBlock2* pblock = nullptr;
 };
-
-class TerrafoldClassDesc : public ClassDesc2 {
- public:
-    int IsPublic() override { return TRUE; }
-    void* Create(BOOL /*loading*/ = FALSE) override { return new Terrafold(); }
-    const TCHAR* ClassName() override { return "Ridgeweave"; }
-    SClass_ID SuperClassID() override { return WSM_CLASS_ID; }
-    Class_ID ClassID() override { return kTerrafoldClassID; }
-    const TCHAR* Category() override { return ""; }
-    const TCHAR* InternalName() override { return "Ridgeweave"; }
-    HINSTANCE HInstance() override;
-};
-
-// The descriptor, with the modifier's block description registered with it.
-ClassDesc2* GetTerrafoldDesc();
-// The block description.
-ParamBlockDesc2& GetTerrafoldParamBlockDesc();

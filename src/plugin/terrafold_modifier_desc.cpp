@@ -1,5 +1,7 @@
 // The modifier's class descriptor and its block description, built in this order when the
 // library loads: building the description registers it with the descriptor.
+#include "plugin/terrafold_modifier_desc.h"
+
 #include "host/paramblock.h"
 #include "plugin/plugin.h"
 #include "resources/resource.h"
@@ -26,6 +28,11 @@ ParamBlockDesc2 terrafoldBlock({
 });
 
 }  // namespace
+
+void* TerrafoldClassDesc::Create(BOOL /*loading*/)
+{
+    return new Terrafold();
+}
 
 HINSTANCE TerrafoldClassDesc::HInstance()
 {
