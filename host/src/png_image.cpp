@@ -1,14 +1,11 @@
 // RGB pictures and their PNG files, through libpng's simplified interface.
-#include <png.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "host/image.h"
+#include "png_file.h"
 
 static_assert(sizeof(Rgb) == 3, "PNG rows are read and written straight from the pixels");
 
@@ -38,47 +35,17 @@ void RgbImage::set(int x, int y, Rgb c) {
 void RgbImage::Fill(Rgb c) { pixels_.assign(pixels_.size(), c); }
 
 bool RgbImage::WritePng(const std::string& path, std::string& error) const {
-  if (width_ == 0 || height_ == 0) {
-    error = path + ": cannot write an empty picture";
-    return false;
-  }
-  std::string temp = path + ".tmp" + std::to_string(getpid());
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  img.width = static_cast<png_uint_32>(width_);
-  img.height = static_cast<png_uint_32>(height_);
-  img.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&img, temp.c_str(), 0, pixels_.data(), 0, nullptr) == 0) {
-    error = temp + ": " + img.message;
-    png_image_free(&img);
-    std::remove(temp.c_str());
-    return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = path + ": " + std::strerror(errno);
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return WritePngFile(path, width_, height_, 3, reinterpret_cast<const std::uint8_t*>(pixels_.data()),
+                      error);
 }
 
 bool RgbImage::ReadPng(const std::string& path, RgbImage& out, std::string& error) {
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&img, path.c_str()) == 0) {
-    error = path + ": " + img.message;
-    png_image_free(&img);
-    return false;
-  }
-  img.format = PNG_FORMAT_RGB;
-  RgbImage result(static_cast<int>(img.width), static_cast<int>(img.height));
-  if (png_image_finish_read(&img, nullptr, result.pixels_.data(), 0, nullptr) == 0) {
-    error = path + ": " + img.message;
-    png_image_free(&img);
-    return false;
-  }
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+  if (!ReadPngFile(path, 3, width, height, bytes, error)) return false;
+  RgbImage result(width, height);
+  std::memcpy(result.pixels_.data(), bytes.data(), bytes.size());
   out = std::move(result);
   return true;
 }

@@ -1,14 +1,11 @@
 // Rendered pictures and their RGBA PNG files.
-#include <png.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "host/renderer.h"
+#include "png_file.h"
 
 RenderImage::RenderImage(int width, int height) {
   if (width < 0 || height < 0) {
@@ -52,53 +49,20 @@ BYTE RenderImage::ToByte(float v) {
 }
 
 bool RenderImage::WritePng(const std::string& path, std::string& error) const {
-  if (width_ == 0 || height_ == 0) {
-    error = path + ": cannot write an empty picture";
-    return false;
-  }
   std::vector<BYTE> bytes;
   bytes.reserve(pixels_.size() * 4);
   for (const AColor& c : pixels_) {
     for (float v : {c.r, c.g, c.b, c.a}) bytes.push_back(ToByte(v));
   }
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  img.width = static_cast<png_uint_32>(width_);
-  img.height = static_cast<png_uint_32>(height_);
-  img.format = PNG_FORMAT_RGBA;
-  if (png_image_write_to_file(&img, temp.c_str(), 0, bytes.data(), 0, nullptr) == 0) {
-    error = temp + ": " + img.message;
-    png_image_free(&img);
-    std::remove(temp.c_str());
-    return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = path + ": " + std::strerror(errno);
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return WritePngFile(path, width_, height_, 4, bytes.data(), error);
 }
 
 bool RenderImage::ReadPng(const std::string& path, RenderImage& out, std::string& error) {
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&img, path.c_str()) == 0) {
-    error = path + ": " + img.message;
-    png_image_free(&img);
-    return false;
-  }
-  img.format = PNG_FORMAT_RGBA;
-  std::vector<BYTE> bytes(static_cast<size_t>(img.width) * img.height * 4);
-  if (png_image_finish_read(&img, nullptr, bytes.data(), 0, nullptr) == 0) {
-    error = path + ": " + img.message;
-    png_image_free(&img);
-    return false;
-  }
-  RenderImage result(static_cast<int>(img.width), static_cast<int>(img.height));
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+  if (!ReadPngFile(path, 4, width, height, bytes, error)) return false;
+  RenderImage result(width, height);
   for (size_t i = 0; i < result.pixels_.size(); ++i) {
     result.pixels_[i] = AColor(bytes[4 * i] / 255.0f, bytes[4 * i + 1] / 255.0f,
                                bytes[4 * i + 2] / 255.0f, bytes[4 * i + 3] / 255.0f);
