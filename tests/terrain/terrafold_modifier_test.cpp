@@ -298,7 +298,8 @@ TEST_F(DrapeScene, EditingEvaluatesOnEveryRequestAndThenHoldsForTheRequestTime)
     EXPECT_EQ(counting->LocalValidity(160), Interval(160, 160));
     counting->BeginEditParams(ip, 0, nullptr);
     EXPECT_EQ(listener.messages, (std::vector<RefMessage>{REFMSG_BEGIN_EDIT, REFMSG_MOD_DISPLAY_ON}));
-    EXPECT_EQ(listener.intervals[0], Interval(160, 160));
+    const std::vector<Interval> atRequest(2, Interval(160, 160));
+    EXPECT_EQ(listener.intervals, atRequest);
     EXPECT_EQ(counting->LocalValidity(160), NEVER);
     EXPECT_EQ(GetTerrafoldDesc()->EditedObject(), counting);
     counting->calls = 0;
@@ -307,8 +308,10 @@ TEST_F(DrapeScene, EditingEvaluatesOnEveryRequestAndThenHoldsForTheRequestTime)
     EXPECT_EQ(counting->calls, 2);
 
     listener.messages.clear();
+    listener.intervals.clear();
     counting->EndEditParams(ip, 0, nullptr);
     EXPECT_EQ(listener.messages, (std::vector<RefMessage>{REFMSG_END_EDIT, REFMSG_MOD_DISPLAY_OFF}));
+    EXPECT_EQ(listener.intervals, atRequest);
     EXPECT_EQ(counting->LocalValidity(160), Interval(160, 160));
     EXPECT_EQ(GetTerrafoldDesc()->EditedObject(), nullptr);
     counting->calls = 0;
