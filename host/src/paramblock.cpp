@@ -247,14 +247,15 @@ BOOL IParamBlock2::GetRef(ParamID id, int tabIndex, ReferenceTarget*& v, int wan
 BOOL IParamBlock2::GetValue(ParamID id, TimeValue, INode*& v, Interval&, int tabIndex) {
   ReferenceTarget* r = nullptr;
   if (!GetRef(id, tabIndex, r, TYPE_INODE)) return FALSE;
-  v = static_cast<INode*>(r);
+  // A damaged scene file can put any target in an entry; what is not a node reads as none.
+  v = dynamic_cast<INode*>(r);
   return TRUE;
 }
 
 BOOL IParamBlock2::GetValue(ParamID id, TimeValue, Texmap*& v, Interval&, int tabIndex) {
   ReferenceTarget* r = nullptr;
   if (!GetRef(id, tabIndex, r, TYPE_TEXMAP)) return FALSE;
-  v = static_cast<Texmap*>(r);
+  v = dynamic_cast<Texmap*>(r);
   return TRUE;
 }
 

@@ -364,12 +364,29 @@ class SceneReader {
       if (e.kind == kNodeEntry) continue;
       for (size_t r = 0; r < e.refs.size(); ++r) {
         if (!ValidIndex(e.refs[r])) return Damaged("reference number");
+        if (!HoldsItsBlock(e.target, static_cast<int>(r), Target(e.refs[r]))) {
+          return Damaged("parameter block reference");
+        }
         RefResult res = e.target->ReplaceReference(static_cast<int>(r), Target(e.refs[r]), TRUE);
         if (res == REF_FAIL) {
           return Fail("entry " + std::to_string(i) + ": reference " + std::to_string(r) +
                       " was refused");
         }
       }
+    }
+    return true;
+  }
+
+  // The reference an owner's block goes to takes only a block of that description (or none):
+  // owners take what is there as their block without asking.
+  static bool HoldsItsBlock(ReferenceTarget* owner, int r, ReferenceTarget* t) {
+    ClassDesc2* cd =
+        dynamic_cast<ClassDesc2*>(GetClassRegistry().Find(owner->SuperClassID(), owner->ClassID()));
+    for (int b = 0; cd != nullptr && b < cd->NumParamBlockDescs(); ++b) {
+      ParamBlockDesc2* pbd = cd->GetParamBlockDesc(b);
+      if (pbd->RefNo() != r || t == nullptr) continue;
+      IParamBlock2* pb = dynamic_cast<IParamBlock2*>(t);
+      if (pb == nullptr || pb->GetDesc() != pbd) return false;
     }
     return true;
   }
