@@ -1,5 +1,6 @@
 #include "builder/sizing_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,22 +38,93 @@ void StepLengths(const Matrix2x2* w, float* lengths, int64_t count, const Point2
     }
 }
 
-// One sweep of LimitSlopeUp: the target (x + dx, y + dy) of every source, rows outer.
-void SweepSlope(float* v, int n, int dx, int dy, float len)
+// The sweeps below visit the nodes of each sweep in its own order; they are arranged only so
+// that no value is read before, or after, the sweeps that precede it in the table have left
+// it, and the arithmetic of every node is that of the plain sweeps.
+constexpr int kRowBlock = 8;
+
+inline void LowerTo(float* __restrict target, const float* __restrict source, int k, float len)
 {
-    const int y0 = dy > 0 ? 0 : (dy < 0 ? n - 1 : 0);
-    const int y1 = dy > 0 ? n - 2 : (dy < 0 ? 1 : n - 1);
-    const int ys = dy < 0 ? -1 : 1;
-    const int x0 = dx < 0 ? n - 1 : 0;
-    const int x1 = dx > 0 ? n - 2 : (dx < 0 ? 1 : n - 1);
-    const int xs = dx < 0 ? -1 : 1;
-    for (int y = y0; ys > 0 ? y <= y1 : y >= y1; y += ys) {
-        for (int x = x0; xs > 0 ? x <= x1 : x >= x1; x += xs) {
-            const float raised = v[GridIndex(x, y, n)] + len;
-            float& target = v[GridIndex(x + dx, y + dy, n)];
-            if (raised < target) target = raised;
-        }
+    const float raised = source[k] + len;
+    target[k] = raised < target[k] ? raised : target[k];
+}
+
+// target[k] = min(target[k], source[k] + len) between two different rows; in blocks of four
+// so that the compiler's cheapest vectoriser takes the loop.
+void LowerRow(float* __restrict target, const float* __restrict source, int count, float len)
+{
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        LowerTo(target, source, k, len);
+        LowerTo(target, source, k + 1, len);
+        LowerTo(target, source, k + 2, len);
+        LowerTo(target, source, k + 3, len);
     }
+    for (; k < count; ++k) LowerTo(target, source, k, len);
+}
+
+// Sweeps 1 and 2 over `rows` consecutive rows: each row's chain runs in its own order, the
+// rows side by side so that their chains overlap in time.
+template <int Rows>
+void SweepAlongRows(float* v, int n, float len)
+{
+    float carry[Rows];
+    for (int r = 0; r < Rows; ++r) carry[r] = v[int64_t(r) * n];
+    for (int x = 1; x < n; ++x)
+        for (int r = 0; r < Rows; ++r) {
+            float& target = v[int64_t(r) * n + x];
+            const float raised = carry[r] + len;
+            if (raised < target) target = raised;
+            carry[r] = target;
+        }
+    for (int r = 0; r < Rows; ++r) carry[r] = v[int64_t(r) * n + n - 1];
+    for (int x = n - 2; x >= 0; --x)
+        for (int r = 0; r < Rows; ++r) {
+            float& target = v[int64_t(r) * n + x];
+            const float raised = carry[r] + len;
+            if (raised < target) target = raised;
+            carry[r] = target;
+        }
+}
+
+// Sweeps 1 to 3 in one pass up the grid: each block of rows is filled by fill(firstRow, rows),
+// swept along its rows, then lowered from the row below it, row by row.
+template <typename FillRows>
+void SweepAcrossAndUp(float* v, int n, float step, FillRows fill)
+{
+    for (int y0 = 0; y0 < n; y0 += kRowBlock) {
+        const int rows = std::min(kRowBlock, n - y0);
+        fill(y0, rows);
+        float* block = v + int64_t(y0) * n;
+        if (rows == kRowBlock) {
+            SweepAlongRows<kRowBlock>(block, n, step);
+        } else {
+            for (int r = 0; r < rows; ++r) SweepAlongRows<1>(block + int64_t(r) * n, n, step);
+        }
+        for (int y = std::max(y0, 1); y < y0 + rows; ++y)
+            LowerRow(v + int64_t(y) * n, v + int64_t(y - 1) * n, n, step);
+    }
+}
+
+// Sweeps 4 to 8 of the table; done(y) is called once row y has its final value.
+template <typename RowDone>
+void SweepDownAndDiagonals(float* v, int n, float step, float diagonal, RowDone done)
+{
+    auto row = [v, n](int y) { return v + int64_t(y) * n; };
+    for (int y = n - 1; y >= 1; --y) LowerRow(row(y - 1), row(y), n, step);
+    for (int y = 0; y <= n - 2; ++y) LowerRow(row(y + 1) + 1, row(y), n - 1, diagonal);
+    for (int y = n - 1; y >= 1; --y) LowerRow(row(y - 1), row(y) + 1, n - 1, diagonal);
+    for (int y = 0; y <= n - 2; ++y) LowerRow(row(y + 1), row(y) + 1, n - 1, diagonal);
+    for (int y = n - 1; y >= 1; --y) {
+        done(y);
+        LowerRow(row(y - 1) + 1, row(y), n - 1, diagonal);
+    }
+    if (n > 0) done(0);
+}
+
+float DiagonalStep(float step)
+{
+    return float(double(step) * std::sqrt(2.0));
 }
 
 void InitWorkMetric(const SurfaceBuilder& builder, Matrix2x2* w, float s)
@@ -79,6 +151,20 @@ void KeepTallerStep(CellMetric* field, const float* lengths, int64_t count, cons
         if (field[i].c1.y < lengths[i] * u.y)
             field[i].c1 = Point2(lengths[i] * u.x, lengths[i] * u.y);
     }
+}
+
+// The limited step lengths along u, each row kept as soon as it is final.
+void AddDirection(const Matrix2x2* w, float* lengths, CellMetric* field, int n, float r,
+                  const Point2& u)
+{
+    SweepAcrossAndUp(lengths, n, r, [&](int y0, int rows) {
+        const int64_t first = int64_t(y0) * n;
+        StepLengths(w + first, lengths + first, int64_t(rows) * n, u);
+    });
+    SweepDownAndDiagonals(lengths, n, r, DiagonalStep(r), [&](int y) {
+        const int64_t first = int64_t(y) * n;
+        KeepTallerStep(field + first, lengths + first, n, u);
+    });
 }
 
 }  // namespace
@@ -166,15 +252,8 @@ Matrix2x2 ComputeCellMetric(const SurfaceBuilder& builder, int x, int y)
 
 void LimitSlopeUp(float* values, int n, float step)
 {
-    const float diagonal = float(double(step) * std::sqrt(2.0));
-    SweepSlope(values, n, 1, 0, step);
-    SweepSlope(values, n, -1, 0, step);
-    SweepSlope(values, n, 0, 1, step);
-    SweepSlope(values, n, 0, -1, step);
-    SweepSlope(values, n, 1, 1, diagonal);
-    SweepSlope(values, n, -1, -1, diagonal);
-    SweepSlope(values, n, -1, 1, diagonal);
-    SweepSlope(values, n, 1, -1, diagonal);
+    SweepAcrossAndUp(values, n, step, [](int, int) {});
+    SweepDownAndDiagonals(values, n, step, DiagonalStep(step), [](int) {});
 }
 
 bool BuildDistortionField(SurfaceBuilder& builder)
@@ -205,9 +284,7 @@ bool BuildDistortionField(SurfaceBuilder& builder)
             ip->ProgressUpdate(k * 100 / kFieldDirections, TRUE, nullptr);
             const float theta = float(k) / float(kFieldDirections) * kPi;
             const Point2 u(float(std::cos(double(theta))), float(std::sin(double(theta))));
-            StepLengths(w, lengths, count, u);
-            LimitSlopeUp(lengths, n, r);
-            KeepTallerStep(field, lengths, count, u);
+            AddDirection(w, lengths, field, n, r, u);
         }
     }
     ip->ProgressEnd();

@@ -3,13 +3,19 @@
 // precision of a single float operation anywhere in the builder moves one of these hashes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "builder/final_mesh.h"
 #include "builder/insert_outline.h"
+#include "builder/sizing_field.h"
 #include "builder/support/contour_scene.h"
 #include "builder/surface_builder.h"
 #include "host/interface.h"
@@ -200,5 +206,55 @@ INSTANTIATE_TEST_SUITE_P(
                    {0x18c5b0ed6c762c7d, 0x9a25193bffd3334,
                     0x1c137b23ea71f1a, 0x2deda4881ec8ab3c}}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+// The growth limit as eight plain sweeps, each source visited rows outer, in the given orders.
+void PlainSlopeSweeps(std::vector<float>& v, int n, float step)
+{
+    const float diagonal = float(double(step) * std::sqrt(2.0));
+    struct Sweep {
+        int dx, dy;
+        float len;
+    };
+    const Sweep sweeps[8] = {{1, 0, step},      {-1, 0, step},      {0, 1, step},
+                             {0, -1, step},     {1, 1, diagonal},   {-1, -1, diagonal},
+                             {-1, 1, diagonal}, {1, -1, diagonal}};
+    for (const Sweep& s : sweeps) {
+        const bool up = s.dy >= 0;
+        const bool right = s.dx >= 0;
+        for (int j = 0; j < n; ++j) {
+            const int y = up ? j : n - 1 - j;
+            for (int i = 0; i < n; ++i) {
+                const int x = right ? i : n - 1 - i;
+                const int tx = x + s.dx, ty = y + s.dy;
+                if (tx < 0 || tx >= n || ty < 0 || ty >= n) continue;
+                const float raised = v[size_t(y * n + x)] + s.len;
+                float& target = v[size_t(ty * n + tx)];
+                if (raised < target) target = raised;
+            }
+        }
+    }
+}
+
+// Sizes around the blocks of rows the limit works in, with unbounded and equal values.
+TEST(GrowthLimitBits, LimitSlopeUpGivesThePlainSweepsBits)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> value(0.0f, 10.0f);
+    for (int n : {1, 2, 3, 4, 7, 8, 9, 15, 16, 17, 23, 33}) {
+        for (int round = 0; round < 3; ++round) {
+            std::vector<float> v(size_t(n * n));
+            for (float& x : v) x = value(rng);
+            if (round == 1)
+                for (size_t i = 0; i < v.size(); i += 3)
+                    v[i] = std::numeric_limits<float>::infinity();
+            if (round == 2) std::fill(v.begin(), v.end(), 1.5f);
+            std::vector<float> expected = v;
+            PlainSlopeSweeps(expected, n, 0.3f);
+            LimitSlopeUp(v.data(), n, 0.3f);
+            EXPECT_EQ(std::memcmp(v.data(), expected.data(), v.size() * sizeof(float)), 0)
+                << "n " << n << " round " << round;
+        }
+    }
+}
 
 }  // namespace
