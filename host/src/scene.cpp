@@ -14,7 +14,9 @@
 
 // File layout (this host's own): a header chunk, then one entry chunk per node and reference
 // target. An entry holds its class, its references by entry number (-1 for none) and either the
-// node's data or the object's own chunks.
+// node's data or the object's own chunks. A node's data ends with the entry number of its texture
+// map (-1 for none); the map is not one of the node's references, so it is kept apart from them
+// and never taken for a modifier. Files written before it have no such number.
 namespace {
 
 constexpr USHORT kHeaderChunk = 0x5C00;
@@ -101,10 +103,14 @@ class SceneWriter {
     }
   }
 
-  // 2. Every target reachable through references; nodes outside the scene count as none.
+  // 2. Every target reachable through references and the nodes' maps; nodes outside the scene
+  // count as none.
   void CollectTargets() {
     for (size_t e = 0; e < entries_.size(); ++e) {
       ReferenceTarget* maker = entries_[e];
+      if (INode* node = dynamic_cast<INode*>(maker)) {
+        if (Texmap* map = node->GetTexmap(); map != nullptr && index_.count(map) == 0) Add(map);
+      }
       for (int i = 0; i < maker->NumRefs(); ++i) {
         ReferenceTarget* t = maker->GetReference(i);
         if (t == nullptr || index_.count(t) != 0 || dynamic_cast<INode*>(t) != nullptr) continue;
@@ -187,6 +193,7 @@ class SceneWriter {
     if (r == IO_OK) r = PutMatrix(isave_, node->GetObjOffsetTM());
     if (r == IO_OK) r = Put(isave_, static_cast<std::uint32_t>(node->GetWireColor()));
     if (r == IO_OK) r = Put(isave_, static_cast<std::uint8_t>(node->Selected() ? 1 : 0));
+    if (r == IO_OK) r = Put(isave_, static_cast<std::int32_t>(node->GetTexmap() != nullptr ? IndexOf(node->GetTexmap()) : -1));
     isave_->EndChunk();
     return r;
   }
@@ -206,6 +213,7 @@ struct NodeData {
   Matrix3 offset;
   std::uint32_t wire = 0;
   std::uint8_t selected = 0;
+  std::int32_t map = -1;
 };
 
 struct LoadedEntry {
@@ -341,8 +349,11 @@ class SceneReader {
     d.name.resize(len);
     ULONG n = 0;
     if (len > 0 && (iload_->Read(d.name.data(), len, &n) != IO_OK || n != len)) return false;
-    return GetMatrix(iload_, d.tm) && GetMatrix(iload_, d.offset) && Get(iload_, d.wire) &&
-           Get(iload_, d.selected);
+    if (!GetMatrix(iload_, d.tm) || !GetMatrix(iload_, d.offset) || !Get(iload_, d.wire) ||
+        !Get(iload_, d.selected)) {
+      return false;
+    }
+    return iload_->BytesLeftInChunk() == 0 || Get(iload_, d.map);
   }
 
   ReferenceTarget* Target(std::int32_t i) const {
@@ -405,6 +416,12 @@ class SceneReader {
     node->SetObjOffsetTM(e.node.offset);
     node->SetWireColor(e.node.wire);
     node->SetSelected(e.node.selected != 0 ? TRUE : FALSE);
+    if (!ValidIndex(e.node.map)) return Damaged("node texture map");
+    if (e.node.map >= 0) {
+      Texmap* map = dynamic_cast<Texmap*>(Target(e.node.map));
+      if (map == nullptr) return Damaged("node texture map is not a texture map");
+      node->SetTexmap(map);
+    }
     for (size_t r = 0; r < e.refs.size(); ++r) {
       if (!ValidIndex(e.refs[r])) return Damaged("reference number");
       ReferenceTarget* t = Target(e.refs[r]);
@@ -424,15 +441,24 @@ class SceneReader {
     return true;
   }
 
-  // Loaded objects nothing refers to (possible only in a damaged or odd file) are freed.
-  std::vector<ReferenceTarget*> Unreferenced() const {
+  // Loaded objects nothing refers to (possible only in a damaged or odd file) are freed. A
+  // node's map has no dependent for its assignment; it is kept unless the whole file goes.
+  std::vector<ReferenceTarget*> Unreferenced(bool nodeMapsToo = false) const {
     std::vector<ReferenceTarget*> free;
     for (const LoadedEntry& e : entries_) {
-      if (e.kind != kNodeEntry && e.target != nullptr && !e.target->HasDependents()) {
+      if (e.kind != kNodeEntry && e.target != nullptr && !e.target->HasDependents() &&
+          (nodeMapsToo || !HeldAsNodeMap(e.target))) {
         free.push_back(e.target);
       }
     }
     return free;
+  }
+
+  bool HeldAsNodeMap(ReferenceTarget* t) const {
+    for (const LoadedEntry& e : entries_) {
+      if (e.kind == kNodeEntry && e.node.map >= 0 && Target(e.node.map) == t) return true;
+    }
+    return false;
   }
 
   void FreeUnheld(const std::vector<ReferenceTarget*>& unheld) {
@@ -445,7 +471,7 @@ class SceneReader {
   // held by those and goes with them.
   void Discard() {
     iload_->DropPostLoadCallbacks();
-    std::vector<ReferenceTarget*> free = Unreferenced();
+    std::vector<ReferenceTarget*> free = Unreferenced(true);
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) ip_->DeleteNode(*it, FALSE);
     for (ReferenceTarget* t : free) t->DeleteMe();
     entries_.clear();
