@@ -1,5 +1,6 @@
 #include "builder/height_grid.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "builder/surface_builder.h"
@@ -10,41 +11,97 @@ constexpr float kRelaxGain = 0.3f;
 constexpr float kLineWeight = 0.125f;
 constexpr float kDiagonalWeight = 0.0625f;
 
-// Adds the line (minus, centre, plus)'s share to the change array.
-void SmoothLine(const float* h, float* d, int64_t minus, int64_t centre, int64_t plus, float w)
+float LineShare(float minus, float centre, float plus, float w)
 {
-    const float c = (h[centre] - (h[minus] + h[plus]) * 0.5f) * w;
-    d[minus] += c;
-    d[plus] += c;
-    d[centre] -= 2.0f * c;
+    return (centre - (minus + plus) * 0.5f) * w;
 }
 
+// Row y's share of the rows pass at x: the lines centred on x - 1, x and x + 1 that exist, in
+// that order.
+void GatherRowShares(const float* h, float* d, int x, int n)
+{
+    float v = d[x];
+    if (x - 1 >= 1) v = v + LineShare(h[x - 2], h[x - 1], h[x], kLineWeight);
+    if (x >= 1 && x <= n - 2) v = v - 2.0f * LineShare(h[x - 1], h[x], h[x + 1], kLineWeight);
+    if (x + 1 <= n - 2) v = v + LineShare(h[x], h[x + 1], h[x + 2], kLineWeight);
+    d[x] = v;
+}
+
+inline void GatherInnerRowShares(const float* __restrict h, float* __restrict d, int x)
+{
+    d[x] = ((d[x] + LineShare(h[x - 2], h[x - 1], h[x], kLineWeight)) -
+            2.0f * LineShare(h[x - 1], h[x], h[x + 1], kLineWeight)) +
+           LineShare(h[x], h[x + 1], h[x + 2], kLineWeight);
+}
+
+// Every line of a row adds to its own points only, so a row gathers what it gets, point by
+// point in the order the lines come; the inner points in blocks of four for the vectoriser.
 void SmoothRows(const float* h, float* d, int n)
 {
-    for (int y = 0; y < n; ++y)
-        for (int x = 1; x <= n - 2; ++x)
-            SmoothLine(h, d, GridIndex(x - 1, y, n), GridIndex(x, y, n), GridIndex(x + 1, y, n),
-                       kLineWeight);
+    for (int y = 0; y < n; ++y) {
+        const float* hy = h + GridIndex(0, y, n);
+        float* dy = d + GridIndex(0, y, n);
+        int x = 0;
+        for (; x < std::min(2, n); ++x) GatherRowShares(hy, dy, x, n);
+        for (; x + 4 <= n - 2; x += 4) {
+            GatherInnerRowShares(hy, dy, x);
+            GatherInnerRowShares(hy, dy, x + 1);
+            GatherInnerRowShares(hy, dy, x + 2);
+            GatherInnerRowShares(hy, dy, x + 3);
+        }
+        for (; x < n; ++x) GatherRowShares(hy, dy, x, n);
+    }
+}
+
+// One line whose three points lie in three different rows, each row with its change row.
+inline void AddLineShare(const float* __restrict minus, const float* __restrict centre,
+                         const float* __restrict plus, float* __restrict dMinus,
+                         float* __restrict dCentre, float* __restrict dPlus, int k, float w)
+{
+    const float c = LineShare(minus[k], centre[k], plus[k], w);
+    dMinus[k] += c;
+    dPlus[k] += c;
+    dCentre[k] -= 2.0f * c;
+}
+
+// One centre row's lines, each adding to points no other line of the row touches.
+void AddLineShares(const float* __restrict minus, const float* __restrict centre,
+                   const float* __restrict plus, float* __restrict dMinus,
+                   float* __restrict dCentre, float* __restrict dPlus, int count, float w)
+{
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k, w);
+        AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k + 1, w);
+        AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k + 2, w);
+        AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k + 3, w);
+    }
+    for (; k < count; ++k) AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k, w);
 }
 
 void SmoothColumns(const float* h, float* d, int n)
 {
-    for (int y = 1; y <= n - 2; ++y)
-        for (int x = 0; x < n; ++x)
-            SmoothLine(h, d, GridIndex(x, y - 1, n), GridIndex(x, y, n), GridIndex(x, y + 1, n),
-                       kLineWeight);
+    for (int y = 1; y <= n - 2; ++y) {
+        const int64_t lo = GridIndex(0, y - 1, n), at = GridIndex(0, y, n);
+        const int64_t hi = GridIndex(0, y + 1, n);
+        AddLineShares(h + lo, h + at, h + hi, d + lo, d + at, d + hi, n, kLineWeight);
+    }
 }
 
 void SmoothDiagonals(const float* h, float* d, int n)
 {
-    for (int y = 1; y <= n - 2; ++y)
-        for (int x = 1; x <= n - 2; ++x)
-            SmoothLine(h, d, GridIndex(x - 1, y - 1, n), GridIndex(x, y, n),
-                       GridIndex(x + 1, y + 1, n), kDiagonalWeight);
-    for (int y = 1; y <= n - 2; ++y)
-        for (int x = 1; x <= n - 2; ++x)
-            SmoothLine(h, d, GridIndex(x - 1, y + 1, n), GridIndex(x, y, n),
-                       GridIndex(x + 1, y - 1, n), kDiagonalWeight);
+    for (int y = 1; y <= n - 2; ++y) {
+        const int64_t lo = GridIndex(0, y - 1, n), at = GridIndex(1, y, n);
+        const int64_t hi = GridIndex(2, y + 1, n);
+        AddLineShares(h + lo, h + at, h + hi, d + lo, d + at, d + hi, n - 2,
+                      kDiagonalWeight);
+    }
+    for (int y = 1; y <= n - 2; ++y) {
+        const int64_t lo = GridIndex(0, y + 1, n), at = GridIndex(1, y, n);
+        const int64_t hi = GridIndex(2, y - 1, n);
+        AddLineShares(h + lo, h + at, h + hi, d + lo, d + at, d + hi, n - 2,
+                      kDiagonalWeight);
+    }
 }
 
 // Bilinear height in cell (i, j) at fractions (fx, fy); the fractions may lie outside 0..1.
@@ -75,6 +132,23 @@ void RelaxTowards(SurfaceBuilder& builder, const Point3& p)
     h[GridIndex(i + 1, j, n)] += e * fx * (1.0f - fy);
     h[GridIndex(i, j + 1, n)] += e * (1.0f - fx) * fy;
     h[GridIndex(i + 1, j + 1, n)] += e * fx * fy;
+}
+
+inline void ApplyChange(float* __restrict h, const float* __restrict d, int64_t i)
+{
+    h[i] = h[i] + 0.5f * d[i];
+}
+
+void ApplyChanges(float* __restrict h, const float* __restrict d, int64_t count)
+{
+    int64_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        ApplyChange(h, d, i);
+        ApplyChange(h, d, i + 1);
+        ApplyChange(h, d, i + 2);
+        ApplyChange(h, d, i + 3);
+    }
+    for (; i < count; ++i) ApplyChange(h, d, i);
 }
 
 }  // namespace
@@ -138,7 +212,7 @@ bool SmoothHeightGrid(float* heights, int n)
     SmoothRows(heights, d, n);
     SmoothColumns(heights, d, n);
     SmoothDiagonals(heights, d, n);
-    for (int64_t i = 0; i < count; ++i) heights[i] = heights[i] + 0.5f * d[i];
+    ApplyChanges(heights, d, count);
     FreeBuilderArray(d);
     return true;
 }
