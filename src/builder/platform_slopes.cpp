@@ -20,8 +20,24 @@ bool IsPrimitive(int dx, int dy)
     return true;
 }
 
+// target[k] = better(source[k], target[k]) between two different rows; in blocks of four so
+// that the compiler's cheapest vectoriser takes the loop.
+template <typename Better>
+void CarryRow(float* __restrict target, const float* __restrict source, int count, Better better)
+{
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        target[k] = better(source[k], target[k]);
+        target[k + 1] = better(source[k + 1], target[k + 1]);
+        target[k + 2] = better(source[k + 2], target[k + 2]);
+        target[k + 3] = better(source[k + 3], target[k + 3]);
+    }
+    for (; k < count; ++k) target[k] = better(source[k], target[k]);
+}
+
 // In place, sources before their targets: rows towards +y when dy >= 1, within a row towards
 // +x when dx >= 1. better(source, target) answers the new target value, or the target itself.
+// Across rows no target of a row is a source of the same row, so the row's order is free.
 template <typename Better>
 void Sweep(float* grid, int n, int dx, int dy, Better better)
 {
@@ -32,7 +48,9 @@ void Sweep(float* grid, int n, int dx, int dy, Better better)
         const int y = dy >= 1 ? yLo + j : yHi - 1 - j;
         const int64_t row = int64_t(y) * n;
         const int64_t source = int64_t(y - dy) * n - dx;
-        if (dx >= 1) {
+        if (dy != 0) {
+            if (xHi > xLo) CarryRow(grid + row + xLo, grid + source + xLo, xHi - xLo, better);
+        } else if (dx >= 1) {
             for (int x = xLo; x < xHi; ++x) grid[row + x] = better(grid[source + x], grid[row + x]);
         } else {
             for (int x = xHi - 1; x >= xLo; --x)
