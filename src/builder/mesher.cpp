@@ -162,7 +162,7 @@ bool InitMeshFront(SurfaceBuilder& builder)
     AddFrontVertex(builder, builder.centre);
     for (int k = 0; k < 6; ++k) {
         const float theta = float(k) / 3.0f * kPi;
-        const Point2 u(float(std::cos(double(theta))), float(std::sin(double(theta))));
+        const Point2 u{float(std::cos(double(theta))), float(std::sin(double(theta)))};
         AddFrontVertex(builder, Offset(builder.centre, Apply2x2(f, u), 1.0f));
     }
     for (int k = 0; k < 6; ++k) AddFrontTriangle(builder, 0, k + 1, (k + 1) % 6 + 1, id);

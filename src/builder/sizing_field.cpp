@@ -283,7 +283,7 @@ bool BuildDistortionField(SurfaceBuilder& builder)
         for (int k = 1; k < kFieldDirections; ++k) {
             ip->ProgressUpdate(k * 100 / kFieldDirections, TRUE, nullptr);
             const float theta = float(k) / float(kFieldDirections) * kPi;
-            const Point2 u(float(std::cos(double(theta))), float(std::sin(double(theta))));
+            const Point2 u{float(std::cos(double(theta))), float(std::sin(double(theta)))};
             AddDirection(w, lengths, field, n, r, u);
         }
     }
