@@ -14,6 +14,7 @@
 #include "host/node.h"
 #include "host/renderer.h"
 #include "plugin/plugin.h"
+#include "support/terrain_scene.h"
 #include "terrain/land_object.h"
 #include "terrain/land_params.h"
 
@@ -55,28 +56,9 @@ Mesh GridMesh(int side) {
   return m;
 }
 
-INode* SplineNode(Interface* ip, const std::vector<Point3>& points) {
-  auto* shape = new SplineShape();
-  PolyLine& line = shape->shape.NewLine();
-  for (const Point3& p : points) line.Append(PolyPt(p));
-  line.Close();
-  return ip->CreateObjectNode(shape);
-}
-
 // The pad of the default scene: a 20 x 20 slab a quarter unit thick, at (-110, 0, 35).
-INode* PadNode(Interface* ip) {
-  auto* tri = new TriObject;
-  Mesh& m = tri->mesh;
-  const float h = -0.25f;
-  const Point3 v[8] = {{-10, -10, h}, {10, -10, h}, {10, 10, h}, {-10, 10, h},
-                       {-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}};
-  const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                        {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-  m.setNumVerts(8);
-  for (int i = 0; i < 8; ++i) m.setVert(i, v[i]);
-  m.setNumFaces(12);
-  for (int i = 0; i < 12; ++i) m.faces[i].setVerts(f[i][0], f[i][1], f[i][2]);
-  INode* node = ip->CreateObjectNode(tri);
+INode* PadNode() {
+  INode* node = scene::Node(scene::BoxMesh(Point3(-10, -10, -0.25f), Point3(10, 10, 0)));
   Matrix3 tm = TransMatrix(Point3(-110, 0, 35));
   node->SetNodeTM(0, tm);
   return node;
@@ -87,30 +69,15 @@ INode* PadNode(Interface* ip) {
 // when the generation gave no mesh.
 INode* DefaultTerrain() {
   ResetHost();
-  Interface* ip = GetCOREInterface();
-  auto* land = new LandObject();
-  INode* node = ip->CreateObjectNode(land);
+  INode* node = nullptr;
+  LandObject* land = scene::TerrainNode(&node);
   IParamBlock2* pblock = land->GetParamBlock(0);
-  for (int k = 1; k <= 8; ++k) {
-    std::vector<Point3> ring;
-    for (int i = 0; i < 72; ++i) {
-      const double a = i * 2.0 * 3.141592653589793 / 72.0;
-      ring.emplace_back(static_cast<float>(25.0 * k * std::cos(a)),
-                        static_cast<float>(25.0 * k * std::sin(a)), static_cast<float>(10 * (8 - k)));
-    }
-    pblock->SetValue(land_spline_node, 0, SplineNode(ip, ring), k - 1);
-  }
-  INode* plot = SplineNode(ip, {Point3(60, -20, 50), Point3(100, -20, 50), Point3(100, 20, 50),
-                                Point3(60, 20, 50)});
-  pblock->SetValue(land_insert_node, 0, plot, 0);
-  pblock->SetValue(land_insert_type, 0, 1, 0);  // "Set ID"
-  pblock->SetValue(land_insert_id, 0, 2, 0);
-  pblock->SetValue(land_platform_node, 0, PadNode(ip), 0);
+  scene::PickHill(pblock);
+  scene::PickSetIdSquare(pblock);
+  pblock->SetValue(land_platform_node, 0, PadNode(), 0);
   pblock->SetValue(land_slope_up, 0, 45.0f, 0);
   pblock->SetValue(land_slope_down, 0, 30.0f, 0);
-  pblock->SetValue(land_interations, 0, 8);
-  ip->BeginUserCommand();
-  land->GenerateSurface();
+  scene::Generate(land, 8);
   return land->mesh.getNumFaces() > 0 ? node : nullptr;
 }
 

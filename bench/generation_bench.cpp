@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,6 +20,7 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "plugin/land_object_desc.h"
+#include "support/terrain_scene.h"
 #include "terrain/land_object.h"
 #include "terrain/land_params.h"
 
@@ -28,34 +28,14 @@ namespace {
 
 constexpr const char* kPeakChildVariable = "TERRAFOLD_GENERATION_PEAK_CHILD";
 
-INode* SplineNode(Interface* ip, const std::vector<Point3>& points) {
-  auto* shape = new SplineShape();
-  PolyLine& line = shape->shape.NewLine();
-  for (const Point3& p : points) line.Append(PolyPt(p));
-  line.Close();
-  return ip->CreateObjectNode(shape);
-}
-
 // The hill of the command-line host's default scene, in a fresh host.
 LandObject* BuildHill(int it) {
   ResetHost();
-  Interface* ip = GetCOREInterface();
   auto* land = static_cast<LandObject*>(GetLandObjectDesc()->Create(FALSE));
-  ip->CreateObjectNode(land);
+  scene::Node(land);
   IParamBlock2* pblock = land->GetParamBlock(0);
-  for (int k = 1; k <= 8; ++k) {
-    std::vector<Point3> ring;
-    for (int i = 0; i < 72; ++i) {
-      const double a = i * 2.0 * 3.141592653589793 / 72.0;
-      ring.emplace_back(static_cast<float>(25.0 * k * std::cos(a)), static_cast<float>(25.0 * k * std::sin(a)),
-                        static_cast<float>(10 * (8 - k)));
-    }
-    pblock->SetValue(land_spline_node, 0, SplineNode(ip, ring), k - 1);
-  }
-  INode* plot = SplineNode(ip, {Point3(60, -20, 50), Point3(100, -20, 50), Point3(100, 20, 50), Point3(60, 20, 50)});
-  pblock->SetValue(land_insert_node, 0, plot, 0);
-  pblock->SetValue(land_insert_type, 0, 1, 0);  // "Set ID"
-  pblock->SetValue(land_insert_id, 0, 2, 0);
+  scene::PickHill(pblock);
+  scene::PickSetIdSquare(pblock);
   pblock->SetValue(land_interations, 0, it);
   return land;
 }

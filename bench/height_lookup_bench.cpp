@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/mesh.h"
+#include "support/scene_builder.h"
 #include "terrain/surface_patch_tree.h"
 
 namespace {
@@ -24,35 +25,8 @@ std::unique_ptr<Mesh> TerrainLikeMesh(int it)
 {
     const int side = (1 << it) + 1;
     const float cell = kExtent / static_cast<float>(side - 1);
-    std::mt19937 rng(20240u + static_cast<unsigned>(it));
-    std::uniform_real_distribution<float> shake(-0.3f * cell, 0.3f * cell);
-    std::bernoulli_distribution flip(0.5);
-
-    auto mesh = std::make_unique<Mesh>();
-    mesh->setNumVerts(side * side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const bool border = x == 0 || y == 0 || x == side - 1 || y == side - 1;
-            const float px = x * cell + (border ? 0.0f : shake(rng));
-            const float py = y * cell + (border ? 0.0f : shake(rng));
-            mesh->setVert(y * side + x, px, py, Hills(px, py));
-        }
-    }
-    mesh->setNumFaces(2 * (side - 1) * (side - 1));
-    int f = 0;
-    for (int y = 0; y + 1 < side; ++y) {
-        for (int x = 0; x + 1 < side; ++x) {
-            const int a = y * side + x, b = a + 1, c = a + side + 1, d = a + side;
-            if (flip(rng)) {
-                mesh->faces[f++].setVerts(a, b, c);
-                mesh->faces[f++].setVerts(a, c, d);
-            } else {
-                mesh->faces[f++].setVerts(a, b, d);
-                mesh->faces[f++].setVerts(b, c, d);
-            }
-        }
-    }
-    return mesh;
+    return std::make_unique<Mesh>(
+        scene::JitteredGrid(side, cell, Point2(0, 0), 0.3f, 20240u + static_cast<unsigned>(it), Hills));
 }
 
 // Built once per level and kept: the setup is not what is timed.

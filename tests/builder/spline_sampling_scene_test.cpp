@@ -11,17 +11,12 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
+#include "support/scene_builder.h"
 #include "terrain/land_params.h"
 
 namespace {
 
-PolyLine Line(const std::vector<Point3>& points, bool closed)
-{
-    PolyLine line;
-    for (const Point3& p : points) line.Append(PolyPt(p));
-    if (closed) line.Close();
-    return line;
-}
+using scene::Line;
 
 // Converts to a generic shape through a temporary spline copy, counting deletions.
 class ConvertingObject : public GeomObject {
@@ -83,9 +78,7 @@ class SamplingSceneTest : public ::testing::Test {
 
     INode* AddSpline(int slot, const std::vector<PolyLine>& lines, ParamID table = land_spline_node)
     {
-        auto* spline = new SplineShape();
-        for (const PolyLine& l : lines) spline->shape.Append(l);
-        INode* node = GetCOREInterface()->CreateObjectNode(spline);
+        INode* node = scene::Node(scene::Spline(lines));
         block->SetValue(table, 0, node, slot);
         return node;
     }

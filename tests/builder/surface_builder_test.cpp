@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -269,11 +268,11 @@ TEST_F(SurfaceBuilderDriver, HillFitsItsContourRings)
     SetIterations(6);
     ASSERT_TRUE(builder.BuildSurface(scene.block));
     ASSERT_EQ(builder.n, 65);
-    for (auto [radius, height] : HillRings()) {
-        for (int k = 0; k < 72; k += 5) {
-            const double a = 2.0 * 3.141592653589793 * k / 72;
-            const Point2 p(radius * float(std::cos(a)), radius * float(std::sin(a)));
-            EXPECT_NEAR(GridHeightAt(builder, p), height, 0.5f)
+    for (auto [radius, height] : scene::HillRings()) {
+        const std::vector<Point3> ring =
+            scene::RingPoints(Point2(0, 0), radius, height, scene::kHillRingPoints);
+        for (int k = 0; k < scene::kHillRingPoints; k += 5) {
+            EXPECT_NEAR(GridHeightAt(builder, Point2(ring[k].x, ring[k].y)), height, 0.5f)
                 << "ring " << radius << " point " << k;
         }
     }

@@ -2,37 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "host/classdesc.h"
-#include "host/interface.h"
-#include "host/node.h"
-#include "host/object.h"
-#include "host/paramblock.h"
 #include "plugin/class_registration.h"
-#include "terrain/land_object.h"
-#include "terrain/land_params.h"
+#include "support/terrain_scene.h"
 
 namespace {
 
-// Holds the terrain object as a dependent would and lists the messages it is sent.
-class Watcher : public ReferenceMaker {
- public:
-    int NumRefs() override { return 1; }
-    RefTargetHandle GetReference(int) override { return target; }
-    void SetReference(int, RefTargetHandle rtarg) override { target = rtarg; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID& partID,
-                               RefMessage message) override
-    {
-        if (message == REFMSG_CHANGE) parts.push_back(partID);
-        return REF_SUCCEED;
-    }
-
-    RefTargetHandle target = nullptr;
-    std::vector<PartID> parts;
-};
+using scene::Watcher;
 
 class GenerateSurfaceButton : public ::testing::Test {
  protected:
@@ -41,8 +20,7 @@ class GenerateSurfaceButton : public ::testing::Test {
         ResetHost();
         ip = GetIObjParam();
         ip->BeginUserCommand();
-        terrain = new LandObject();
-        node = ip->CreateObjectNode(terrain);
+        terrain = scene::TerrainNode(&node);
         watcher.ReplaceReference(0, terrain, FALSE);
     }
     void TearDown() override
@@ -53,14 +31,7 @@ class GenerateSurfaceButton : public ::testing::Test {
 
     void AddRing(int slot, float radius, float z)
     {
-        auto* spline = new SplineShape();
-        PolyLine& line = spline->shape.NewLine();
-        for (int k = 0; k < 24; ++k) {
-            const double a = 2.0 * 3.141592653589793 * k / 24;
-            line.Append(PolyPt(Point3(radius * float(std::cos(a)), radius * float(std::sin(a)), z)));
-        }
-        line.Close();
-        terrain->pblock->SetValue(land_spline_node, 0, ip->CreateObjectNode(spline), slot);
+        scene::PickContour(terrain->pblock, slot, Point2(0, 0), radius, z);
     }
 
     // The click as the host delivers it to the "Parameters" rollout of the edited object.

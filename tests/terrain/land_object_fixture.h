@@ -4,14 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "host/interface.h"
-#include "host/node.h"
-#include "host/object.h"
-#include "host/paramblock.h"
-#include "terrain/land_object.h"
-#include "terrain/land_params.h"
+#include "support/terrain_scene.h"
 
 class LandObjectScene : public ::testing::Test {
  protected:
@@ -26,29 +19,13 @@ class LandObjectScene : public ::testing::Test {
     static Interface* Host() { return GetCOREInterface(); }
 
     // A new terrain object in a new node under the root.
-    LandObject* AddTerrain(INode** nodeOut = nullptr)
-    {
-        auto* object = new LandObject();
-        INode* node = Host()->CreateObjectNode(object);
-        if (nodeOut != nullptr) *nodeOut = node;
-        return object;
-    }
+    LandObject* AddTerrain(INode** nodeOut = nullptr) { return scene::TerrainNode(nodeOut); }
 
     // A closed ring of points around centre at height z, picked into slot of the spline list.
     static INode* AddRing(LandObject* terrain, int slot, Point2 centre, float radius, float z,
                           int points = 24)
     {
-        auto* spline = new SplineShape();
-        PolyLine& line = spline->shape.NewLine();
-        for (int k = 0; k < points; ++k) {
-            const double a = 2.0 * 3.141592653589793 * k / points;
-            line.Append(PolyPt(Point3(centre.x + radius * float(std::cos(a)),
-                                      centre.y + radius * float(std::sin(a)), z)));
-        }
-        line.Close();
-        INode* node = Host()->CreateObjectNode(spline);
-        terrain->pblock->SetValue(land_spline_node, 0, node, slot);
-        return node;
+        return scene::PickContour(terrain->pblock, slot, centre, radius, z, points);
     }
 
     // A small hill of three rings, quick to generate.

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "host/mesh.h"
+#include "support/scene_builder.h"
 
 namespace {
 
@@ -54,23 +55,10 @@ namespace {
 
 constexpr float kUnset = -777.0f;
 
+// Unit squares rising 0.1 per unit along X from z0.
 Mesh SlopeGrid(int side, float z0)
 {
-    Mesh mesh;
-    mesh.setNumVerts(side * side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            mesh.setVert(y * side + x, Point3(float(x), float(y), z0 + 0.1f * x));
-    mesh.setNumFaces(2 * (side - 1) * (side - 1));
-    int f = 0;
-    for (int y = 0; y + 1 < side; ++y) {
-        for (int x = 0; x + 1 < side; ++x) {
-            const int a = y * side + x;
-            mesh.faces[f++].setVerts(a, a + 1, a + side + 1);
-            mesh.faces[f++].setVerts(a, a + side + 1, a + side);
-        }
-    }
-    return mesh;
+    return scene::Grid(side, Point2(0, 0), 1.0f, [z0](float x, float) { return z0 + 0.1f * x; });
 }
 
 float Query(const SurfacePatchTree& tree, const Point2& p)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/mesh.h"
+#include "support/scene_builder.h"
 #include "terrain/patch_tree_node.h"
 
 namespace {
@@ -34,38 +35,7 @@ Mesh MakeMesh(const std::vector<Point3>& verts, const std::vector<Tri>& faces)
     return mesh;
 }
 
-// A side x side grid of vertices over the plan from origin, each moved by up to jitter cells,
-// heights from height(x, y); every cell split along a diagonal chosen at random.
-Mesh GridMesh(int side, float cell, Point2 origin, float jitter, uint32_t seed,
-              const std::function<float(float, float)>& height)
-{
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> shake(-jitter * cell, jitter * cell);
-    std::vector<Point3> verts;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const bool border = x == 0 || y == 0 || x == side - 1 || y == side - 1;
-            const float px = origin.x + x * cell + (border ? 0.0f : shake(rng));
-            const float py = origin.y + y * cell + (border ? 0.0f : shake(rng));
-            verts.emplace_back(px, py, height(px, py));
-        }
-    }
-    std::vector<Tri> faces;
-    std::bernoulli_distribution flip(0.5);
-    for (int y = 0; y + 1 < side; ++y) {
-        for (int x = 0; x + 1 < side; ++x) {
-            const int a = y * side + x, b = a + 1, c = a + side + 1, d = a + side;
-            if (flip(rng)) {
-                faces.push_back({a, b, c});
-                faces.push_back({a, c, d});
-            } else {
-                faces.push_back({a, b, d});
-                faces.push_back({b, c, d});
-            }
-        }
-    }
-    return MakeMesh(verts, faces);
-}
+using scene::JitteredGrid;
 
 float Hills(float x, float y)
 {
@@ -121,7 +91,7 @@ Point2 Plan(const Point3& p) { return Point2(p.x, p.y); }
 
 TEST(SurfacePatchTreeTest, UnansweredWhenEmptyClearedOrOutside)
 {
-    const Mesh mesh = GridMesh(5, 10.0f, Point2(0, 0), 0.0f, 1, [](float, float) { return 3.0f; });
+    const Mesh mesh = JitteredGrid(5, 10.0f, Point2(0, 0), 0.0f, 1, [](float, float) { return 3.0f; });
     SurfacePatchTree tree;
     EXPECT_EQ(Query(tree, Point2(15, 15)), kUnset);
 
@@ -142,7 +112,7 @@ TEST(SurfacePatchTreeTest, UnansweredWhenEmptyClearedOrOutside)
 
 TEST(SurfacePatchTreeTest, VertexGivesItsHeight)
 {
-    const Mesh mesh = GridMesh(9, 5.0f, Point2(-20, 7), 0.3f, 2, Hills);
+    const Mesh mesh = JitteredGrid(9, 5.0f, Point2(-20, 7), 0.3f, 2, Hills);
     SurfacePatchTree tree;
     ASSERT_TRUE(tree.Build(mesh));
     for (const Point3& v : mesh.verts)
@@ -151,7 +121,7 @@ TEST(SurfacePatchTreeTest, VertexGivesItsHeight)
 
 TEST(SurfacePatchTreeTest, FlatMeshGivesItsHeightEverywhereInside)
 {
-    const Mesh mesh = GridMesh(7, 3.0f, Point2(100, 50), 0.3f, 3, [](float, float) { return 42.5f; });
+    const Mesh mesh = JitteredGrid(7, 3.0f, Point2(100, 50), 0.3f, 3, [](float, float) { return 42.5f; });
     SurfacePatchTree tree;
     ASSERT_TRUE(tree.Build(mesh));
     std::mt19937 rng(4);
@@ -165,7 +135,7 @@ TEST(SurfacePatchTreeTest, FlatMeshGivesItsHeightEverywhereInside)
 TEST(SurfacePatchTreeTest, TiltedPlaneIsReproduced)
 {
     auto plane = [](float x, float y) { return 0.4f * x - 0.7f * y + 5.0f; };
-    const Mesh mesh = GridMesh(7, 3.0f, Point2(0, 0), 0.3f, 5, plane);
+    const Mesh mesh = JitteredGrid(7, 3.0f, Point2(0, 0), 0.3f, 5, plane);
     SurfacePatchTree tree;
     ASSERT_TRUE(tree.Build(mesh));
     std::mt19937 rng(6);
@@ -285,8 +255,8 @@ TEST(SurfacePatchTreeTest, FanAboutOneVertexSplitsToDepthSixteenAndNoDeeper)
 TEST(SurfacePatchTreeTest, BuildAgainReplacesTheTree)
 {
     SurfacePatchTree tree;
-    ASSERT_TRUE(tree.Build(GridMesh(5, 10.0f, Point2(0, 0), 0.0f, 7, [](float, float) { return 1.0f; })));
-    ASSERT_TRUE(tree.Build(GridMesh(3, 5.0f, Point2(100, 0), 0.0f, 8, [](float, float) { return 9.0f; })));
+    ASSERT_TRUE(tree.Build(JitteredGrid(5, 10.0f, Point2(0, 0), 0.0f, 7, [](float, float) { return 1.0f; })));
+    ASSERT_TRUE(tree.Build(JitteredGrid(3, 5.0f, Point2(100, 0), 0.0f, 8, [](float, float) { return 9.0f; })));
     EXPECT_EQ(tree.faceCount, 8);
     EXPECT_EQ(Query(tree, Point2(15, 15)), kUnset);
     EXPECT_NEAR(Query(tree, Point2(104, 6)), 9.0f, 1e-5f);
@@ -330,7 +300,7 @@ class DegenerateFacesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        good = GridMesh(6, 4.0f, Point2(0, 0), 0.25f, 9, Hills);
+        good = JitteredGrid(6, 4.0f, Point2(0, 0), 0.25f, 9, Hills);
         withBad = good;
         const int n = withBad.getNumVerts();
         // A vertical face hanging off the border, and a face that repeats a vertex.
@@ -425,7 +395,7 @@ TEST(SurfacePatchTreeCrackTest, PointsOnSharedEdgesAndVerticesAreAnswered)
         {"small cells", Point2(-12.0f, 40.0f), 0.01f},
     };
     for (const CrackCase& c : cases) {
-        const Mesh mesh = GridMesh(12, c.cell, c.origin, 0.2f, 10, [&](float x, float y) {
+        const Mesh mesh = JitteredGrid(12, c.cell, c.origin, 0.2f, 10, [&](float x, float y) {
             return Hills((x - c.origin.x) / c.cell * 10.0f, (y - c.origin.y) / c.cell * 10.0f);
         });
         SurfacePatchTree tree;
@@ -470,7 +440,7 @@ TEST(SurfacePatchTreeCrackTest, PointsOnSharedEdgesAndVerticesAreAnswered)
 // The tree answers as every patch in face order does, over and beyond a terrain-like mesh.
 TEST(SurfacePatchTreeOracleTest, AgreesWithBruteForceOverAndBeyondTheMesh)
 {
-    const Mesh mesh = GridMesh(33, 6.0f, Point2(-96.0f, -120.0f), 0.3f, 11, Hills);
+    const Mesh mesh = JitteredGrid(33, 6.0f, Point2(-96.0f, -120.0f), 0.3f, 11, Hills);
     SurfacePatchTree tree;
     ASSERT_TRUE(tree.Build(mesh));
     std::mt19937 rng(12);

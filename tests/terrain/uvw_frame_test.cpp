@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "host/polyshape.h"
+#include "support/scene_builder.h"
 #include "terrain/uvw_zones.h"
 
 namespace {
 
-PolyLine Line(const std::vector<Point3>& points, bool closed)
-{
-    PolyLine line;
-    for (const Point3& p : points) line.Append(PolyPt(p));
-    if (closed) line.Close();
-    return line;
-}
+using scene::Line;
 
 void ExpectNear(const Point3& a, const Point3& b)
 {

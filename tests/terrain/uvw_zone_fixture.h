@@ -73,13 +73,7 @@ class UVWZoneScene : public LandObjectScene {
     INode* AddZone(int slot, std::initializer_list<std::vector<Point3>> lines, bool closed,
                    int channel, float width, float zone, float angle = 0.0f)
     {
-        auto* spline = new SplineShape();
-        for (const std::vector<Point3>& points : lines) {
-            PolyLine& line = spline->shape.NewLine();
-            for (const Point3& p : points) line.Append(PolyPt(p));
-            if (closed) line.Close();
-        }
-        INode* node = Host()->CreateObjectNode(spline);
+        INode* node = scene::Node(scene::Spline(lines, closed));
         SetZone(slot, node, channel, width, zone, angle);
         return node;
     }
