@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
+#include "support/scene_builder.h"
 
 namespace {
 
@@ -69,15 +69,7 @@ class DrapeModule : public ::testing::Test {
 
     static void AddRing(IParamBlock2* block, int slot, float radius, float z)
     {
-        auto* spline = new SplineShape();
-        PolyLine& line = spline->shape.NewLine();
-        for (int k = 0; k < 24; ++k) {
-            const double a = 2.0 * 3.141592653589793 * k / 24;
-            line.Append(
-                PolyPt(Point3(radius * float(std::cos(a)), radius * float(std::sin(a)), z)));
-        }
-        line.Close();
-        block->SetValue(land_spline_node, 0, GetCOREInterface()->CreateObjectNode(spline), slot);
+        scene::PickRing(block, land_spline_node, slot, Point2(0, 0), radius, z);
     }
 
     std::unique_ptr<PluginModule> module;

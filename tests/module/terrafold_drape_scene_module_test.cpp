@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
+#include "support/scene_builder.h"
 #include "host/scene.h"
 
 namespace {
@@ -71,38 +71,13 @@ class DrapeSceneModule : public ::testing::Test {
 
     static void AddRing(IParamBlock2* block, int slot, float radius, float z)
     {
-        auto* spline = new SplineShape();
-        PolyLine& line = spline->shape.NewLine();
-        for (int k = 0; k < 24; ++k) {
-            const double a = 2.0 * 3.141592653589793 * k / 24;
-            line.Append(
-                PolyPt(Point3(radius * float(std::cos(a)), radius * float(std::sin(a)), z)));
-        }
-        line.Close();
-        block->SetValue(land_spline_node, 0, GetCOREInterface()->CreateObjectNode(spline), slot);
+        scene::PickRing(block, land_spline_node, slot, Point2(0, 0), radius, z);
     }
 
     // A 21 x 21 grid of points at height 100 across the terrain and beyond its edge.
     static INode* Road()
     {
-        auto* road = new TriObject();
-        Mesh& m = road->GetMesh();
-        constexpr int kSide = 21;
-        m.setNumVerts(kSide * kSide);
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x)
-                m.setVert(y * kSide + x, -70.0f + 7.0f * x, -70.0f + 7.0f * y, 100.0f);
-        }
-        m.setNumFaces(2 * (kSide - 1) * (kSide - 1));
-        int f = 0;
-        for (int y = 0; y + 1 < kSide; ++y) {
-            for (int x = 0; x + 1 < kSide; ++x) {
-                const int v = y * kSide + x;
-                m.faces[f++].setVerts(v, v + 1, v + kSide + 1);
-                m.faces[f++].setVerts(v, v + kSide + 1, v + kSide);
-            }
-        }
-        INode* node = GetCOREInterface()->CreateObjectNode(road);
+        INode* node = scene::Node(scene::GridMesh(21, Point2(-70, -70), 7.0f, 100.0f));
         node->SetName("Road");
         return node;
     }
