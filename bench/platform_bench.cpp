@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <vector>
 
 #include "builder/platform_stamp.h"
@@ -16,52 +15,21 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
+#include "support/terrain_scene.h"
 #include "terrain/land_params.h"
 
 namespace {
 
 constexpr int kDefaultId = 1;
 
-INode* RingNode(Interface* ip, float radius, float z)
-{
-    auto* shape = new SplineShape();
-    PolyLine& line = shape->shape.NewLine();
-    for (int i = 0; i < 72; ++i) {
-        const double a = i * 2.0 * 3.141592653589793 / 72.0;
-        line.Append(PolyPt(Point3(float(radius * std::cos(a)), float(radius * std::sin(a)), z)));
-    }
-    line.Close();
-    return ip->CreateObjectNode(shape);
-}
-
-// A slab 40 x 30 with its flat top at 35, on the hill's flank around (-110, 0) where the ground
-// runs from about 40 uphill to 30 downhill: 8 vertices, 12 faces.
-TriObject* PadMesh()
-{
-    const Point3 lo(-130.0f, -15.0f, 34.0f);
-    const Point3 hi(-90.0f, 15.0f, 35.0f);
-    auto* tri = new TriObject();
-    Mesh& m = tri->GetMesh();
-    m.setNumVerts(8);
-    for (int i = 0; i < 8; ++i)
-        m.setVert(i, (i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-    const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
-                              {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
-    m.setNumFaces(12);
-    for (int f = 0; f < 12; ++f) m.faces[f].setVerts(faces[f][0], faces[f][1], faces[f][2]);
-    return tri;
-}
-
 // The hill's rings and the pad in a fresh terrain block, and the grid the hill gives at "it".
 struct PadScene {
     explicit PadScene(int it)
     {
         ResetHost();
-        Interface* ip = GetCOREInterface();
         block = CreateParameterBlock2(&GetLandParamBlockDesc(), nullptr);
-        for (int k = 1; k <= 8; ++k)
-            block->SetValue(land_spline_node, 0, RingNode(ip, 25.0f * k, 10.0f * (8 - k)), k - 1);
-        INode* pad = ip->CreateObjectNode(PadMesh());
+        scene::PickHill(block);
+        INode* pad = scene::Node(scene::HillPadMesh());
         pad->SetName("Pad");
         block->SetValue(land_platform_node, 0, pad, 0);
         block->SetValue(land_interations, 0, it);
