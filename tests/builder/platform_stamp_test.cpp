@@ -13,32 +13,13 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
+#include "support/scene_builder.h"
 #include "terrain/land_params.h"
 
 namespace {
 
 constexpr int kN = 41;
 constexpr int kDefaultId = 1;
-
-// A box mesh from lo to hi: 8 vertices, 12 faces. top grows the top face by that much on each
-// side, tilting the walls.
-TriObject* MakeBox(Point3 lo, Point3 hi, float top = 0.0f)
-{
-    auto* tri = new TriObject();
-    Mesh& m = tri->GetMesh();
-    m.setNumVerts(8);
-    for (int i = 0; i < 8; ++i) {
-        const bool up = (i & 4) != 0;
-        const float grow = up ? top : 0.0f;
-        m.setVert(i, (i & 1) ? hi.x + grow : lo.x - grow, (i & 2) ? hi.y + grow : lo.y - grow,
-                  up ? hi.z : lo.z);
-    }
-    const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
-                              {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
-    m.setNumFaces(12);
-    for (int f = 0; f < 12; ++f) m.faces[f].setVerts(faces[f][0], faces[f][1], faces[f][2]);
-    return tri;
-}
 
 // A flat square from lo to hi at height z: 2 faces.
 TriObject* MakeSquare(Point2 lo, Point2 hi, float z)
@@ -268,7 +249,7 @@ TEST_F(PlatformScene, ValuesOutsideTheBlocksRangesAreHeldToThem)
 
 TEST_F(PlatformScene, ProgressShowsEachPlatformAndItsSlopes)
 {
-    AddPlatform(0, MakeBox(Point3(10.5f, 10.5f, 0.0f), Point3(20.5f, 20.5f, 10.0f)));
+    AddPlatform(0, scene::BoxMesh(Point3(10.5f, 10.5f, 0.0f), Point3(20.5f, 20.5f, 10.0f)));
     GetCOREInterface()->ClearProgressRecords();
     Stamp();
     const std::vector<ProgressRecord> r = GetCOREInterface()->ProgressRecords();

@@ -12,6 +12,7 @@
 #include "host/paramblock.h"
 #include "plugin/class_registration.h"
 #include "plugin/land_object_desc.h"
+#include "support/scene_builder.h"
 #include "terrain/land_object.h"
 
 extern "C" ClassDesc* LibClassDesc(int i);
@@ -277,20 +278,7 @@ TEST_F(DrapeScene, EditingEvaluatesOnEveryRequestAndThenHoldsForTheRequestTime)
     counting->pblock->SetValue(terrafold_land_object, 0, terrain);
 
     // A listener below the modifier hears what it sends.
-    struct Listener : public ReferenceMaker {
-        int NumRefs() override { return 1; }
-        RefTargetHandle GetReference(int) override { return target; }
-        void SetReference(int, RefTargetHandle r) override { target = r; }
-        RefResult NotifyRefChanged(Interval iv, RefTargetHandle, PartID&, RefMessage m) override
-        {
-            messages.push_back(m);
-            intervals.push_back(iv);
-            return REF_SUCCEED;
-        }
-        RefTargetHandle target = nullptr;
-        std::vector<RefMessage> messages;
-        std::vector<Interval> intervals;
-    } listener;
+    scene::Watcher listener;
     ASSERT_EQ(listener.ReplaceReference(0, counting, FALSE), REF_SUCCEED);
 
     IObjParam* ip = GetIObjParam();
@@ -307,8 +295,7 @@ TEST_F(DrapeScene, EditingEvaluatesOnEveryRequestAndThenHoldsForTheRequestTime)
     node->EvalWorldState(160);
     EXPECT_EQ(counting->calls, 2);
 
-    listener.messages.clear();
-    listener.intervals.clear();
+    listener.Clear();
     counting->EndEditParams(ip, 0, nullptr);
     EXPECT_EQ(listener.messages, (std::vector<RefMessage>{REFMSG_END_EDIT, REFMSG_MOD_DISPLAY_OFF}));
     EXPECT_EQ(listener.intervals, atRequest);
