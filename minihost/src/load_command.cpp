@@ -5,12 +5,14 @@
 #include "exit_status.h"
 #include "host/interface.h"
 #include "host/scene.h"
+#include "loaded_scene.h"
 #include "module_session.h"
 #include "scene_snapshot.h"
 
 int LoadCommand(const std::filesystem::path& sceneFile, const std::filesystem::path& modulePath) {
   ModuleSession session(modulePath);
   Interface* ip = GetCOREInterface();
+  const LoadedScene loaded(ip);
   std::string error;
   if (!LoadSceneFile(ip, sceneFile.string(), &error)) {
     std::fprintf(stderr, "minihost: %s\n", error.c_str());

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "commands.h"
@@ -13,7 +14,10 @@
 #include "scene_reader.h"
 #include "scene_snapshot.h"
 #include "step_runner.h"
+#include "loaded_scene.h"
+#include "map_check.h"
 #include "terrain_check.h"
+#include "texture_map_builder.h"
 #include "viewport_picture.h"
 
 namespace {
@@ -30,18 +34,20 @@ std::filesystem::path SceneFilePath(const RunOptions& options) {
   return options.outDir / (stem + ".scn");
 }
 
-// 3. Build the scene, as the user's first command.
-SceneNodes Build(Interface* ip, const SceneDescription& scene) {
+// 3. Build the scene and its texture maps, as the user's first command.
+SceneNodes Build(Interface* ip, const SceneDescription& scene, SceneMaps& maps) {
   ip->BeginUserCommand();
   ip->ProgressStart("Building scene", TRUE, nullptr, nullptr);
   SceneNodes nodes = BuildScene(ip, scene);
+  MakeTextureMaps(scene, maps);
   ip->ProgressUpdate(100);
   ip->ProgressEnd();
   return nodes;
 }
 
 // 5. Save, then load into an emptied host and compare with what was saved.
-std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath) {
+// The loaded scene goes with loaded, before the maps of the scene as built.
+std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath, std::optional<LoadedScene>& loaded) {
   const SceneSnapshot saved = TakeSnapshot(ip);
   std::error_code ec;
   std::filesystem::create_directories(scenePath.parent_path(), ec);
@@ -49,6 +55,7 @@ std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath)
   std::string error;
   if (!SaveSceneFile(ip, scenePath.string(), &error)) throw OutputError(error);
   ResetHost();
+  loaded.emplace(ip);
   if (!LoadSceneFile(ip, scenePath.string(), &error)) return "the saved scene does not load back: " + error;
   return FirstDifference(saved, TakeSnapshot(ip));
 }
@@ -66,21 +73,28 @@ void PrintOutputs(const std::filesystem::path& scenePath, const std::vector<std:
 int RunCommand(const RunOptions& options) {
   const SceneDescription scene = ReadDescription(options);
   ModuleSession session(options.modulePath);
-  // 2. What only the loaded classes can tell: the terrain class and its block's ranges.
+  // 2. What only the loaded classes can tell: the classes and their blocks' ranges.
   CheckTerrainsAgainstModule(scene);
+  CheckMapsAgainstModule(scene);
   Interface* ip = GetCOREInterface();
-  const SceneNodes nodes = Build(ip, scene);
+  // Outlives the scene: the nodes' assignments do not hold their maps.
+  SceneMaps maps;
+  const SceneNodes nodes = Build(ip, scene, maps);
   // 4. The steps, each as one user command.
-  RunSteps(ip, scene, nodes);
+  RunSteps(ip, scene, StepContext{nodes, maps, options.outDir});
+  // The top view shows what the scene holds only while it is edited (a selected terrain's
+  // zone outlines), so it is drawn now and written once the reload check has passed.
+  const TopView topView = DrawTopView(ip, scene.viewport);
   const std::filesystem::path scenePath = SceneFilePath(options);
-  if (const std::string difference = SaveAndReload(ip, scenePath); !difference.empty()) {
+  std::optional<LoadedScene> loaded;
+  if (const std::string difference = SaveAndReload(ip, scenePath, loaded); !difference.empty()) {
     std::fprintf(stderr, "minihost: reload check of %s failed: %s\n", scenePath.string().c_str(), difference.c_str());
     return kExitFailure;
   }
-  // 6. What a person looks at comes from the scene as it was loaded back.
+  // 6. The OBJ files come from the scene as it was loaded back.
   const int uvChannel = options.uvChannel.value_or(scene.objUvChannel.value_or(-1));
   const std::vector<std::filesystem::path> objs = WriteSceneObjs(ip, options.outDir, uvChannel);
-  const std::filesystem::path picture = WriteTopView(ip, scene.viewport, options.outDir);
+  const std::filesystem::path picture = WriteTopView(topView, scene.viewport, options.outDir);
   std::printf("%zu nodes built, saved, loaded back and checked\n", scene.nodes.size());
   PrintOutputs(scenePath, objs, picture);
   return kExitOk;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/interface.h"
+#include "host/mnmesh.h"
 #include "host/node.h"
 #include "host/object.h"
 #include "drape_builder.h"
@@ -26,19 +27,34 @@ Object* MakeSpline(const SplineDescription& d) {
   return shape;
 }
 
-Object* MakeMesh(const MeshDescription& d) {
-  TriObject* tri = CreateNewTriObject();
-  Mesh& mesh = tri->GetMesh();
+Mesh MeshOf(const MeshDescription& d) {
+  Mesh mesh;
   mesh.setNumVerts(static_cast<int>(d.vertices.size()));
   for (std::size_t i = 0; i < d.vertices.size(); ++i) mesh.setVert(static_cast<int>(i), ToPoint3(d.vertices[i]));
   mesh.setNumFaces(static_cast<int>(d.faces.size()));
   for (std::size_t i = 0; i < d.faces.size(); ++i) {
+    const FaceDescription& fd = d.faces[i];
     Face& f = mesh.faces[i];
-    f.setVerts(static_cast<int>(d.faces[i][0]), static_cast<int>(d.faces[i][1]), static_cast<int>(d.faces[i][2]));
-    f.setEdgeVisFlags(EDGE_VIS, EDGE_VIS, EDGE_VIS);
+    f.setVerts(static_cast<int>(fd.verts[0]), static_cast<int>(fd.verts[1]), static_cast<int>(fd.verts[2]));
+    f.setEdgeVisFlags(fd.edgeVis[0] ? EDGE_VIS : EDGE_INVIS, fd.edgeVis[1] ? EDGE_VIS : EDGE_INVIS,
+                      fd.edgeVis[2] ? EDGE_VIS : EDGE_INVIS);
+    f.setMatID(static_cast<MtlID>(fd.matId - 1));
+    f.setSmGroup(fd.smGroup);
+    for (int e = 0; e < 3; ++e) mesh.edgeSel.Set(static_cast<int>(3 * i) + e, fd.edgeSel[e] ? 1 : 0);
   }
   mesh.InvalidateGeomCache();
   mesh.InvalidateTopologyCache();
+  return mesh;
+}
+
+Object* MakeMesh(const MeshDescription& d) {
+  if (d.polygon) {
+    PolyObject* poly = new PolyObject();
+    poly->mm.SetFromTri(MeshOf(d));
+    return poly;
+  }
+  TriObject* tri = CreateNewTriObject();
+  tri->GetMesh() = MeshOf(d);
   return tri;
 }
 

@@ -23,10 +23,21 @@ struct SplineDescription {
   std::vector<PolylineDescription> polylines;
 };
 
+// One face of a mesh: three vertex indices counted from 0, and what the face carries.
+struct FaceDescription {
+  std::array<std::uint32_t, 3> verts{};
+  std::uint32_t matId = 1;  // 1-based, as the user sees it
+  std::uint32_t smGroup = 0;
+  std::array<bool, 3> edgeVis = {true, true, true};
+  std::array<bool, 3> edgeSel = {false, false, false};
+};
+
+inline constexpr std::uint32_t kMaxMatId = 65536;
+
 struct MeshDescription {
   std::vector<Coord3> vertices;
-  // Three vertex indices each, counted from 0.
-  std::vector<std::array<std::uint32_t, 3>> faces;
+  std::vector<FaceDescription> faces;
+  bool polygon = false;  // held as a polygon object rather than a triangle object
 };
 
 // One item of a terrain's insert list. Absent values take the block's defaults.
@@ -97,9 +108,57 @@ struct NodeDescription {
   std::string pointer;  // where the node sits in its file, for later checks
 };
 
+inline constexpr int kMaxRenderThreads = 256;
+
+// A render step's settings; threads 0 is the machine's hardware threads.
+struct RenderDescription {
+  int width = 512;
+  int height = 512;
+  int threads = 0;
+  std::vector<int> times{0};  // ticks
+  bool bump = false;
+  std::string file = "render.png";
+};
+
 struct StepDescription {
   std::string kind;
   std::string node;  // generate, update: the terrain node
+  std::vector<std::string> nodes;  // assign_map, render: the nodes
+  std::string map;  // assign_map: the texture map's name
+  RenderDescription render;
+  std::string pointer;
+};
+
+using Rgba = std::array<float, 4>;
+
+// One setting of a texture map's block, by its internal name. Its range is the block's to check
+// once the module is loaded.
+struct MapSettingDescription {
+  std::string name;
+  double value = 0.0;  // true 1, false 0; integers and single-precision numbers exactly
+  std::string pointer;
+};
+
+// One marker of the map's ramp.
+struct MarkerDescription {
+  float pos = 0.0f;
+  Rgba color{0.0f, 0.0f, 0.0f, 1.0f};
+  Rgba transparency{0.0f, 0.0f, 0.0f, 0.0f};
+  bool baseMapOn = true;
+  bool transparencyMapOn = true;
+  std::uint32_t inCurve = 0;  // 0 "Linear" ... 4 "NO"; any other value is kept as given
+  std::uint32_t outCurve = 0;
+  std::optional<Rgba> baseMap;          // a constant-colour sub-map of that colour
+  std::optional<Rgba> transparencyMap;  // likewise
+  std::string pointer;
+};
+
+// A texture map defined once and assigned to nodes by name.
+struct TextureMapDescription {
+  std::string name;
+  std::vector<MapSettingDescription> settings;
+  std::vector<MarkerDescription> markers;  // empty: the map keeps its own
+  std::size_t activeMarker = 0;
   std::string pointer;
 };
 
@@ -116,6 +175,7 @@ struct SceneDescription {
   std::string file;
   std::vector<NodeDescription> nodes;
   std::vector<StepDescription> steps;
+  std::vector<TextureMapDescription> textureMaps;
   ViewportDescription viewport;
   std::optional<int> objUvChannel;  // the map channel OBJ files carry as texture coordinates
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "node_reader.h"
 #include "scene_error.h"
 #include "step_reader.h"
+#include "texture_map_reader.h"
 
 namespace {
 
@@ -111,8 +113,15 @@ void ReadObjUvChannel(const JsonCursor& v, SceneDescription& out) {
   out.objUvChannel = static_cast<int>(v.Integer(0, kMaxObjUvChannel));
 }
 
-constexpr std::array<FieldSpec<SceneDescription>, 4> kSceneFields = {{
+void ReadTextureMaps(const JsonCursor& v, SceneDescription& out) {
+  const std::size_t n = v.ArraySize();
+  out.textureMaps.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) out.textureMaps.push_back(ReadTextureMap(v.Element(i)));
+}
+
+constexpr std::array<FieldSpec<SceneDescription>, 5> kSceneFields = {{
     {"nodes", true, ReadNodes},
+    {"texture_maps", false, ReadTextureMaps},
     {"steps", false, ReadSteps},
     {"viewport", false, ReadViewport},
     {"obj_uv_channel", false, ReadObjUvChannel},
@@ -168,13 +177,49 @@ void CheckDrapes(const SceneDescription& scene, const NameIndex& byName) {
   }
 }
 
+void CheckTerrainStep(const SceneDescription& scene, const NameIndex& byName, const StepDescription& step) {
+  const std::string place = step.pointer + "/node";
+  CheckNodeName(scene, byName, step.node, place);
+  if (!std::holds_alternative<TerrainDescription>(scene.nodes[byName.at(step.node)].object)) {
+    throw SceneError(scene.file, place, "the node \"" + step.node + "\" holds no terrain object");
+  }
+}
+
+std::string NodeListPlace(const StepDescription& step, std::size_t i) {
+  return step.pointer + "/node" + (step.nodes.size() == 1 ? std::string() : "/" + std::to_string(i));
+}
+
+using MapIndex = std::map<std::string, std::size_t>;
+
+MapIndex IndexMaps(const SceneDescription& scene) {
+  MapIndex byName;
+  for (std::size_t i = 0; i < scene.textureMaps.size(); ++i) {
+    const TextureMapDescription& map = scene.textureMaps[i];
+    const auto [it, added] = byName.emplace(map.name, i);
+    if (!added) {
+      throw SceneError(scene.file, map.pointer + "/name",
+                       "the map name \"" + map.name + "\" is already used by " + scene.textureMaps[it->second].pointer);
+    }
+  }
+  return byName;
+}
+
+// A render shades each node by the map an earlier step gave it.
 void CheckSteps(const SceneDescription& scene, const NameIndex& byName) {
+  const MapIndex maps = IndexMaps(scene);
+  std::set<std::string> holdingMap;
   for (const StepDescription& step : scene.steps) {
-    if (step.kind != "generate" && step.kind != "update") continue;
-    const std::string place = step.pointer + "/node";
-    CheckNodeName(scene, byName, step.node, place);
-    if (!std::holds_alternative<TerrainDescription>(scene.nodes[byName.at(step.node)].object)) {
-      throw SceneError(scene.file, place, "the node \"" + step.node + "\" holds no terrain object");
+    if (step.kind == "generate" || step.kind == "update") CheckTerrainStep(scene, byName, step);
+    if (step.kind == "assign_map" && maps.find(step.map) == maps.end()) {
+      throw SceneError(scene.file, step.pointer + "/map", "no texture map is named \"" + step.map + "\"");
+    }
+    for (std::size_t i = 0; i < step.nodes.size(); ++i) {
+      CheckNodeName(scene, byName, step.nodes[i], NodeListPlace(step, i));
+      if (step.kind == "assign_map") holdingMap.insert(step.nodes[i]);
+      if (step.kind == "render" && holdingMap.count(step.nodes[i]) == 0) {
+        throw SceneError(scene.file, NodeListPlace(step, i),
+                         "the node \"" + step.nodes[i] + "\" holds no texture map: assign one in an earlier step");
+      }
     }
   }
 }

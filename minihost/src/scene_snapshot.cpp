@@ -2,6 +2,7 @@
 
 
 #include "host/interface.h"
+#include "host/mnmesh.h"
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr TimeValue kTime = 0;
 
 std::optional<Mesh> MeshOf(Object* obj) {
+  // A polygon object is compared through its triangles, face data and edge selection included.
+  if (auto* poly = dynamic_cast<PolyObject*>(obj)) {
+    Mesh mesh;
+    poly->mm.OutToTri(mesh);
+    return mesh;
+  }
   if (obj == nullptr || !obj->CanConvertToType(triObjectClassID)) return std::nullopt;
   Object* converted = obj->ConvertToType(kTime, triObjectClassID);
   if (converted == nullptr) return std::nullopt;
@@ -59,13 +66,28 @@ NodeSnapshot Snap(INode* node) {
   return s;
 }
 
-void Walk(INode* node, SceneSnapshot& out) {
+// A map shared by several nodes is taken once, so sharing is compared too.
+int MapIndex(INode* node, std::vector<Texmap*>& seen, SceneSnapshot& out) {
+  Texmap* map = node->GetTexmap();
+  if (map == nullptr) return -1;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i] == map) return static_cast<int>(i);
+  }
+  seen.push_back(map);
+  out.maps.push_back(TakeMapSnapshot(map, node->GetName()));
+  return static_cast<int>(seen.size() - 1);
+}
+
+void Walk(INode* node, std::vector<Texmap*>& seen, SceneSnapshot& out) {
   for (int i = 0; i < node->NumberOfChildren(); ++i) {
     INode* child = node->GetChildNode(i);
     out.nodes.push_back(Snap(child));
-    Walk(child, out);
+    out.nodes.back().map = MapIndex(child, seen, out);
+    Walk(child, seen, out);
   }
 }
+
+std::string MapLabel(int map) { return map < 0 ? std::string("none") : "map " + std::to_string(map); }
 
 std::string ModifiersDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
   if (a.modifiers.size() != b.modifiers.size()) {
@@ -107,6 +129,7 @@ std::string NodeDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
   if (a.block) {
     if (std::string d = BlockDifference(*a.block, *b.block); !d.empty()) return d;
   }
+  if (a.map != b.map) return "texture map " + MapLabel(a.map) + " became " + MapLabel(b.map);
   return "";
 }
 
@@ -114,7 +137,8 @@ std::string NodeDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
 
 SceneSnapshot TakeSnapshot(Interface* ip) {
   SceneSnapshot out;
-  Walk(ip->GetRootNode(), out);
+  std::vector<Texmap*> seen;
+  Walk(ip->GetRootNode(), seen, out);
   return out;
 }
 
@@ -128,6 +152,12 @@ std::string FirstDifference(const SceneSnapshot& saved, const SceneSnapshot& loa
     const NodeSnapshot& b = loaded.nodes[i];
     if (a.name != b.name) return "node " + std::to_string(i) + " \"" + a.name + "\" came back as \"" + b.name + "\"";
     if (std::string d = NodeDifference(a, b); !d.empty()) return "node \"" + a.name + "\": " + d;
+  }
+  // The nodes agree, so both sides hold as many maps in the same order.
+  for (std::size_t i = 0; i < saved.maps.size(); ++i) {
+    if (std::string d = MapDifference(saved.maps[i], loaded.maps[i]); !d.empty()) {
+      return "texture map of node \"" + saved.maps[i].firstHolder + "\": " + d;
+    }
   }
   return "";
 }

@@ -11,6 +11,7 @@
 #include "host/geometry.h"
 #include "host/mesh.h"
 #include "host/polyshape.h"
+#include "map_snapshot.h"
 
 class Interface;
 
@@ -38,10 +39,12 @@ struct NodeSnapshot {
   std::vector<ModifierSnapshot> modifiers;  // bottom first
   std::optional<PolyShape> shape;  // shapes
   std::optional<BlockSnapshot> block;  // the object's parameter block 0
+  int map = -1;  // index of the node's texture map in SceneSnapshot::maps; -1 for none
 };
 
 struct SceneSnapshot {
   std::vector<NodeSnapshot> nodes;  // depth first, children in order
+  std::vector<MapSnapshot> maps;    // in the order nodes first hold them
 };
 
 SceneSnapshot TakeSnapshot(Interface* ip);

@@ -8,6 +8,8 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "render_mesh.h"
+#include "render_step.h"
+#include "texture_map_builder.h"
 #include "terrain_class.h"
 
 namespace {
@@ -36,35 +38,53 @@ void PrintMesh(const char* what, INode* node) {
 }
 
 // "Generate Surface" on the parameters rollout.
-void Generate(Interface* ip, INode* node) {
+void Generate(Interface* ip, const StepDescription& step, const StepContext& context) {
+  INode* node = context.nodes.at(step.node);
   PressTerrainButton(ip, node, kTerrainParametersMap, kGenerateSurfaceButton, "generate");
   PrintMesh("generate", node);
 }
 
 // "Update" on the UVW-map rollout maps the zones onto the stored mesh with the transform of the
 // selected terrain node, so the node is selected first.
-void Update(Interface* ip, INode* node) {
+void Update(Interface* ip, const StepDescription& step, const StepContext& context) {
+  INode* node = context.nodes.at(step.node);
   node->SetSelected(TRUE);
   PressTerrainButton(ip, node, kTerrainUvwMap, kUpdateZonesButton, "update");
   PrintMesh("update", node);
 }
 
+// The node's own assignment, as the material editor makes it.
+void AssignMap(Interface* ip, const StepDescription& step, const StepContext& context) {
+  ip->BeginUserCommand();
+  Texmap* map = context.maps.at(step.map);
+  for (const std::string& name : step.nodes) context.nodes.at(name)->SetTexmap(map);
+  std::printf("assign_map \"%s\": %zu node%s\n", step.map.c_str(), step.nodes.size(),
+              step.nodes.size() == 1 ? "" : "s");
+}
+
+void Render(Interface* ip, const StepDescription& step, const StepContext& context) {
+  ip->BeginUserCommand();
+  RenderStep(step, context.nodes, context.outDir);
+}
+
 struct StepRunner {
   const char* kind;
-  void (*run)(Interface* ip, INode* node);
+  void (*run)(Interface* ip, const StepDescription& step, const StepContext& context);
 };
 
 constexpr StepRunner kStepRunners[] = {
     {"generate", Generate},
     {"update", Update},
+    {"assign_map", AssignMap},
+    {"render", Render},
 };
 
 }  // namespace
 
-void RunSteps(Interface* ip, const SceneDescription& scene, const SceneNodes& nodes) {
+void RunSteps(Interface* ip, const SceneDescription& scene, const StepContext& context) {
   for (const StepDescription& step : scene.steps) {
     for (const StepRunner& r : kStepRunners) {
-      if (step.kind == r.kind) r.run(ip, nodes.at(step.node));
+      if (step.kind == r.kind) r.run(ip, step, context);
     }
   }
 }

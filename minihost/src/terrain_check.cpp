@@ -10,19 +10,9 @@
 #include "scene_error.h"
 #include "drape_class.h"
 #include "terrain_class.h"
+#include "value_text.h"
 
 namespace {
-
-// The fewest digits that read back as the same single-precision value, as the file may give it.
-std::string ShortestText(double value) {
-  if (std::fabs(value) < 1e15 && value == static_cast<double>(static_cast<std::int64_t>(value))) return std::to_string(static_cast<std::int64_t>(value));
-  char text[48];
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (static_cast<float>(std::strtod(text, nullptr)) == static_cast<float>(value)) break;
-  }
-  return text;
-}
 
 struct Checker {
   const SceneDescription& scene;
@@ -98,13 +88,6 @@ struct Checker {
     for (const UvwZoneDescription& zone : t.uvwZones) Zone(zone);
   }
 };
-
-std::string ClassIdText(const Class_ID& id) {
-  char text[48];
-  std::snprintf(text, sizeof text, "(0x%08lX, 0x%08lX)", static_cast<unsigned long>(id.PartA()),
-                static_cast<unsigned long>(id.PartB()));
-  return text;
-}
 
 }  // namespace
 

@@ -13,11 +13,16 @@ constexpr Rgb kBackground{40, 40, 48};
 
 }  // namespace
 
-std::filesystem::path WriteTopView(Interface* ip, const ViewportDescription& view, const std::filesystem::path& dir) {
+TopView DrawTopView(Interface* ip, const ViewportDescription& view) {
   ViewExp vpt(view.width, view.height);
   FrameAndDrawScene(*ip, vpt, kMargin, kBackground);
+  return vpt.Image();
+}
+
+std::filesystem::path WriteTopView(const TopView& picture, const ViewportDescription& view,
+                                   const std::filesystem::path& dir) {
   const std::filesystem::path path = dir / view.file;
   std::string error;
-  if (!vpt.WritePng(path.string(), error)) throw OutputError(error);
+  if (!picture.WritePng(path.string(), error)) throw OutputError(error);
   return path;
 }

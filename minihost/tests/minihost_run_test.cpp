@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "host/image.h"
+#include "host/renderer.h"
+#include "host/viewport.h"
 #include "support/program_run.h"
 
 namespace {
@@ -32,7 +35,7 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto out = folder.path() / "out";
   EXPECT_NE(run.out.find("scene file: out/default.scn"), std::string::npos) << run.out;
-  std::vector<std::filesystem::path> expected = {"Cairn.mtl", "Cairn.obj", "Hill.mtl",     "Hill.obj",
+  std::vector<std::filesystem::path> expected = {"Cairn.mtl", "Cairn.obj", "Hill-render.png", "Hill.mtl", "Hill.obj",
                                                  "Pad.mtl",   "Pad.obj",   "Plot.obj",     "Road.mtl",
                                                  "Road.obj",  "RoadLine.obj", "default.scn", "viewport-top.png"};
   for (int k = 1; k <= 8; ++k) expected.push_back("Contour" + std::to_string(k) + ".obj");
@@ -201,6 +204,102 @@ TEST(MinihostRun, UpdateStepMapsTheZonesAndTheChosenChannelIsWrittenAsTextureCoo
   EXPECT_EQ(plain.find('/'), std::string::npos);
 }
 
+// The picture is drawn from the scene as built, where a selected terrain's zones have their
+// outlines: they show in interface colour 25 around the zone's spline and nowhere else.
+TEST(MinihostRun, TopViewOfASelectedTerrainShowsItsZoneOutlinesInInterfaceColour25) {
+  ScratchFolder folder;
+  folder.Write("zone.json", R"({"nodes": [
+      {"name": "ring", "spline": {"polylines": [{"points": [[-20, -20, 0], [20, -20, 0], [20, 20, 8], [-20, 20, 8]], "closed": true}]}},
+      {"name": "lane", "spline": {"polylines": [{"points": [[-15, 0, 0], [15, 0, 0]]}]}},
+      {"name": "t", "selected": true, "terrain": {"iterations": 5, "splines": ["ring"],
+                                "uvw_zones": [{"node": "lane", "width": 6, "outline": 8}]}}],
+      "steps": [{"kind": "generate", "node": "t"}], "viewport": {"width": 220, "height": 220}})");
+  const ProgramRun run = RunMinihost(folder, "run zone.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  RgbImage picture;
+  std::string error;
+  ASSERT_TRUE(RgbImage::ReadPng((folder.path() / "o" / "viewport-top.png").string(), picture, error)) << error;
+  // The box of all nodes is -20 to 20 with a margin of 2 on each side: 5 pixels a unit, the
+  // lane along row 110 through the middle column.
+  const Point3 c25 = GetUIColor(25);
+  const Rgb outline{static_cast<BYTE>(c25.x * 255.0f + 0.5f), static_cast<BYTE>(c25.y * 255.0f + 0.5f),
+                    static_cast<BYTE>(c25.z * 255.0f + 0.5f)};
+  int count = 0, left = picture.width(), right = -1;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const Rgb p = picture.at(x, y);
+      if (p.r != outline.r || std::abs(p.g - outline.g) > 1 || p.b != outline.b) continue;
+      ++count;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      EXPECT_LE(std::abs(y - 110), 45) << "outline pixel far from the zone at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(count, 40);
+  EXPECT_LT(left, 110);
+  EXPECT_GT(right, 110);
+}
+
+// A map defined once, given to two nodes with markers and sub-maps, rendered and reloaded.
+constexpr const char* kMapScene = R"({"nodes": [
+    {"name": "plate", "mesh": {"vertices": [[0, 0, 0], [10, 0, 0], [10, 10, 0], [0, 10, 0]],
+       "faces": [{"verts": [0, 1, 2], "mat_id": 1, "smoothing": 1, "edge_vis": [true, true, false]},
+                 {"verts": [0, 2, 3], "mat_id": 3, "smoothing": 6, "edge_vis": [false, true, true],
+                  "edge_sel": [true, false, true]}]}},
+    {"name": "tile", "transform": [[1, 0, 0], [0, 1, 0], [0, 0, 1], [12, 0, 0]],
+     "mesh": {"vertices": [[0, 0, 0], [10, 0, 0], [10, 10, 0], [0, 10, 0]], "faces": [[0, 1, 2], [0, 2, 3]]}}],
+  "texture_maps": [{"name": "Border", "settings": {"Distance": 2, "open edges": true, "matid": true, "c_mult": 3},
+    "markers": [{"pos": 1, "color": [0, 0, 1], "base_map": [0, 1, 0]},
+                {"pos": 0, "color": [1, 0, 0], "out_curve": "Exponential"},
+                {"pos": 0.5, "color": [1, 1, 0], "in_curve": "Gamma", "transparency_map": [0.2, 0.2, 0.2, 1]},
+                {"pos": 0.3, "color": [1, 1, 1], "out_curve": 7, "transparency_map_on": false}],
+    "active_marker": 2}],
+  "steps": [{"kind": "assign_map", "map": "Border", "node": ["plate", "tile"]}, RENDERS]})";
+
+std::string MapScene(const std::string& renders) {
+  std::string s = kMapScene;
+  return s.replace(s.find("RENDERS"), 7, renders);
+}
+
+bool SamePicture(const std::filesystem::path& a, const std::filesystem::path& b) {
+  RenderImage x, y;
+  std::string error;
+  return RenderImage::ReadPng(a.string(), x, error) && RenderImage::ReadPng(b.string(), y, error) && x == y;
+}
+
+TEST(MinihostRun, AssignedMapIsRenderedTheSameOnAnyThreadCountAndComesBackFromTheSceneFile) {
+  ScratchFolder folder;
+  folder.Write("map.json", MapScene(R"({"kind": "render", "node": ["plate", "tile"], "width": 120, "height": 60, "threads": 1, "file": "one.png"},
+      {"kind": "render", "node": ["plate", "tile"], "width": 120, "height": 60, "threads": 8, "file": "eight.png"},
+      {"kind": "render", "node": "plate", "width": 40, "height": 30, "bump": true, "time": [0, 160], "file": "bump.png"})"));
+  const ProgramRun run = RunMinihost(folder, "run map.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("assign_map \"Border\": 2 nodes\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("render \"o/eight.png\": 120 x 60, 8 threads, time 0\n"), std::string::npos) << run.out;
+  const auto out = folder.path() / "o";
+  RenderImage one;
+  std::string error;
+  ASSERT_TRUE(RenderImage::ReadPng((out / "one.png").string(), one, error)) << error;
+  EXPECT_EQ(one.width(), 120);
+  EXPECT_EQ(one.height(), 60);
+  std::set<std::uint32_t> colours;
+  for (const AColor& p : one.pixels()) {
+    colours.insert(RenderImage::ToByte(p.r) << 24 | RenderImage::ToByte(p.g) << 16 | RenderImage::ToByte(p.b) << 8 |
+                   RenderImage::ToByte(p.a));
+  }
+  EXPECT_GT(colours.size(), 3u);
+  EXPECT_TRUE(SamePicture(out / "one.png", out / "eight.png"));
+  RenderImage bump;
+  ASSERT_TRUE(RenderImage::ReadPng((out / "bump-160.png").string(), bump, error)) << error;
+  EXPECT_EQ(bump.width(), 40);
+  EXPECT_EQ(bump.height(), 30);
+  EXPECT_FALSE(SamePicture(out / "bump-0.png", out / "one.png"));
+  // The reload check passed with the map's settings, markers, sub-maps and both assignments.
+  EXPECT_NE(run.out.find("2 nodes built, saved, loaded back and checked"), std::string::npos) << run.out;
+  const ProgramRun load = RunMinihost(folder, "load o/map.scn" + kModule);
+  ASSERT_EQ(load.status, 0) << load.err;
+}
+
 struct BadScene {
   const char* what;
   const char* text;  // none: the file is missing
@@ -320,6 +419,51 @@ const std::string kUpdateSpline = WithTerrain("", R"(], "steps": [{"kind": "upda
 const std::string kObjUvChannelHigh = WithTerrain("", R"(], "obj_uv_channel": 100})");
 const std::string kNamelessMesh = std::string(R"({"nodes": [{)") + kTri + "}]}";
 
+// A mesh node "m" and a texture map "B" with the given map fields; steps after it.
+std::string WithMap(const std::string& fields, const std::string& steps = "") {
+  return std::string(R"({"nodes": [{"name": "m", )") + kTri + R"(}], "texture_maps": [{"name": "B")" +
+         (fields.empty() ? "" : ", ") + fields + R"(}], "steps": [)" + steps + "]}";
+}
+
+const std::string kAssignB = R"({"kind": "assign_map", "map": "B", "node": "m"})";
+const std::string kMapUnknownParameter = WithMap(R"("settings": {"Distance": 1, "Width": 1})");
+const std::string kMapParameterType = WithMap(R"("settings": {"open edges": 1})");
+const std::string kMapAngleHigh = WithMap(R"("settings": {"Angle": 400})");
+const std::string kMapCMultLow = WithMap(R"("settings": {"c_mult": 0})");
+const std::string kMapIntegerAsNumber = WithMap(R"("settings": {"MatId1": 1.5})");
+const std::string kMarkerOutside = WithMap(R"("markers": [{"pos": 1.5, "color": [1, 0, 0]}])");
+const std::string kMarkersClose =
+    WithMap(R"("markers": [{"pos": 0.5, "color": [1, 0, 0]}, {"pos": 0.50005, "color": [0, 1, 0]}])");
+const std::string kNoMarkers = WithMap(R"("markers": [])");
+const std::string kUnknownCurve = WithMap(R"("markers": [{"pos": 0, "color": [1, 0, 0], "in_curve": "Steep"}])");
+const std::string kActiveMarkerMissing = WithMap(R"("markers": [{"pos": 0, "color": [1, 0, 0]}], "active_marker": 1)");
+const std::string kMarkerColourShort = WithMap(R"("markers": [{"pos": 0, "color": [1, 0]}])");
+const std::string kUnknownMap = WithMap("", R"({"kind": "assign_map", "map": "Ghost", "node": "m"})");
+const std::string kMapOnUnknownNode = WithMap("", R"({"kind": "assign_map", "map": "B", "node": ["m", "Ghost"]})");
+const std::string kDuplicateMapName = std::string(R"({"nodes": [], "texture_maps": [{"name": "B"}, {"name": "B"}]})");
+const std::string kRenderUnknownNode = WithMap("", kAssignB + R"(, {"kind": "render", "node": ["m", "Ghost"]})");
+const std::string kRenderWithoutMap = WithMap("", R"({"kind": "render", "node": "m"}, )" + kAssignB);
+const std::string kRenderWide = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "width": 8193})");
+const std::string kRenderFlat = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "height": 0})");
+const std::string kRenderThreads = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "threads": 257})");
+const std::string kRenderNoThreads = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "threads": 0})");
+const std::string kRenderTimeType = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "time": [0, "now"]})");
+const std::string kRenderTimeTwice = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "time": [0, 80, 0]})");
+const std::string kRenderBumpType = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "bump": 1})");
+const std::string kRenderFolder = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "file": "a/b.png"})");
+const std::string kFaceMatIdZero =
+    R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [{"verts": [0, 1, 2], "mat_id": 0}]}}]})";
+const std::string kFaceSmoothingNegative =
+    R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [{"verts": [0, 1, 2], "smoothing": -1}]}}]})";
+const std::string kFaceEdgeVisShort =
+    R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [{"verts": [0, 1, 2], "edge_vis": [true, false]}]}}]})";
+const std::string kFaceEdgeSelType =
+    R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [{"verts": [0, 1, 2], "edge_sel": [1, 0, 0]}]}}]})";
+const std::string kFaceObjectIndex =
+    R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [{"verts": [0, 1, 3]}]}}]})";
+const std::string kPolygonType =
+    R"({"nodes": [{"name": "a", "mesh": {"polygon": "yes", "vertices": [], "faces": []}}]})";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, MinihostBadScene,
     testing::Values(
@@ -413,6 +557,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"UpdateOnANodeWithoutTerrain", kUpdateSpline.c_str(), "/steps/0/node",
                  "the node \"s\" holds no terrain object"},
         BadScene{"ObjUvChannelAboveNinetyNine", kObjUvChannelHigh.c_str(), "/obj_uv_channel", "outside 0 to 99"},
+        BadScene{"MapParameterUnknown", kMapUnknownParameter.c_str(), "/texture_maps/0/settings/Width",
+                 "unknown parameter \"Width\"; known parameters: Distance, Angle, Selection_only"},
+        BadScene{"MapParameterOfTheWrongType", kMapParameterType.c_str(), "/texture_maps/0/settings/open edges",
+                 "expected true or false, found an integer"},
+        BadScene{"MapAngleAboveTheBlockRange", kMapAngleHigh.c_str(), "/texture_maps/0/settings/Angle",
+                 "the value 400 is outside the range 0 to 360 of the texture map's \"Angle\""},
+        BadScene{"MapCMultBelowTheBlockRange", kMapCMultLow.c_str(), "/texture_maps/0/settings/c_mult",
+                 "the value 0 is outside the range 1 to 1e+06 of the texture map's \"c_mult\""},
+        BadScene{"MapIntegerGivenAsNumber", kMapIntegerAsNumber.c_str(), "/texture_maps/0/settings/MatId1",
+                 "expected an integer, found a number"},
+        BadScene{"MarkerOutsideTheRamp", kMarkerOutside.c_str(), "/texture_maps/0/markers/0/pos",
+                 "the marker position 1.5 is outside 0 to 1"},
+        BadScene{"MarkersCloserThanTheRampTellsApart", kMarkersClose.c_str(), "/texture_maps/0/markers/1/pos",
+                 "the marker at 0.50005 is closer than 0.0001 to marker 0 at 0.5"},
+        BadScene{"EmptyMarkerList", kNoMarkers.c_str(), "/texture_maps/0/markers", "the marker list is empty"},
+        BadScene{"UnknownCurveName", kUnknownCurve.c_str(), "/texture_maps/0/markers/0/in_curve",
+                 "unknown curve \"Steep\"; known curves: Linear, Exponential, Gamma, Solid, NO"},
+        BadScene{"ActiveMarkerThatDoesNotExist", kActiveMarkerMissing.c_str(), "/texture_maps/0/active_marker",
+                 "marker 1 does not exist: the map has 1 described markers"},
+        BadScene{"MarkerColourOfTwoValues", kMarkerColourShort.c_str(), "/texture_maps/0/markers/0/color",
+                 "expected an array of 3 or 4 values, found 2"},
+        BadScene{"UnknownMapName", kUnknownMap.c_str(), "/steps/0/map", "no texture map is named \"Ghost\""},
+        BadScene{"MapGivenToAnUnknownNode", kMapOnUnknownNode.c_str(), "/steps/0/node/1", "no node is named \"Ghost\""},
+        BadScene{"DuplicateMapName", kDuplicateMapName.c_str(), "/texture_maps/1/name",
+                 "the map name \"B\" is already used by /texture_maps/0"},
+        BadScene{"RenderOfAnUnknownNode", kRenderUnknownNode.c_str(), "/steps/1/node/1", "no node is named \"Ghost\""},
+        BadScene{"RenderOfANodeWithoutMap", kRenderWithoutMap.c_str(), "/steps/0/node",
+                 "the node \"m\" holds no texture map: assign one in an earlier step"},
+        BadScene{"RenderTooWide", kRenderWide.c_str(), "/steps/1/width", "outside 1 to 8192"},
+        BadScene{"RenderWithoutHeight", kRenderFlat.c_str(), "/steps/1/height", "outside 1 to 8192"},
+        BadScene{"RenderOnTooManyThreads", kRenderThreads.c_str(), "/steps/1/threads", "outside 1 to 256"},
+        BadScene{"RenderOnNoThread", kRenderNoThreads.c_str(), "/steps/1/threads", "outside 1 to 256"},
+        BadScene{"RenderTimeThatIsNoInteger", kRenderTimeType.c_str(), "/steps/1/time/1",
+                 "expected an integer, found a string"},
+        BadScene{"RenderTimeListedTwice", kRenderTimeTwice.c_str(), "/steps/1/time/2", "the time 0 is listed twice"},
+        BadScene{"RenderBumpThatIsNoBoolean", kRenderBumpType.c_str(), "/steps/1/bump",
+                 "expected true or false, found an integer"},
+        BadScene{"RenderFileInAFolder", kRenderFolder.c_str(), "/steps/1/file", "expected a file name without a folder"},
+        BadScene{"FaceMaterialIdZero", kFaceMatIdZero.c_str(), "/nodes/0/mesh/faces/0/mat_id", "outside 1 to 65536"},
+        BadScene{"FaceSmoothingNegative", kFaceSmoothingNegative.c_str(), "/nodes/0/mesh/faces/0/smoothing",
+                 "outside 0 to 4294967295"},
+        BadScene{"FaceEdgeVisibilityOfTwoFlags", kFaceEdgeVisShort.c_str(), "/nodes/0/mesh/faces/0/edge_vis",
+                 "expected an array of 3 values, found 2"},
+        BadScene{"FaceEdgeSelectionNotBoolean", kFaceEdgeSelType.c_str(), "/nodes/0/mesh/faces/0/edge_sel/0",
+                 "expected true or false, found an integer"},
+        BadScene{"FaceObjectIndexOutOfRange", kFaceObjectIndex.c_str(), "/nodes/0/mesh/faces/0/verts/2",
+                 "vertex index 3 is out of range: the mesh has 3 vertices"},
+        BadScene{"PolygonFlagNotBoolean", kPolygonType.c_str(), "/nodes/0/mesh/polygon",
+                 "expected true or false, found a string"},
         BadScene{"DrapeThatClosesAReferenceCycle", kDrapeCycle.c_str(), "/nodes/2/drape",
                  "the host refused the pick of \"t\""}),
     [](const testing::TestParamInfo<BadScene>& info) { return std::string(info.param.what); });

@@ -81,9 +81,39 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_EQ(terrain.uvwZones[0].node, "RoadLine");
   EXPECT_EQ(terrain.uvwZones[0].channel, 2);
   EXPECT_EQ(scene.objUvChannel, 2);
-  ASSERT_EQ(scene.steps.size(), 1u);
+  // The hill is generated, given its map and rendered shaded by it.
+  ASSERT_EQ(scene.steps.size(), 3u);
   EXPECT_EQ(scene.steps[0].kind, "generate");
   EXPECT_EQ(scene.steps[0].node, "Hill");
+  EXPECT_EQ(scene.steps[1].kind, "assign_map");
+  EXPECT_EQ(scene.steps[1].map, "HillBorder");
+  EXPECT_EQ(scene.steps[1].nodes, std::vector<std::string>{"Hill"});
+  EXPECT_EQ(scene.steps[2].kind, "render");
+  EXPECT_EQ(scene.steps[2].nodes, std::vector<std::string>{"Hill"});
+  EXPECT_EQ(scene.steps[2].render.file, "Hill-render.png");
+  ASSERT_EQ(scene.textureMaps.size(), 1u);
+  EXPECT_EQ(scene.textureMaps[0].name, "HillBorder");
+  EXPECT_EQ(scene.textureMaps[0].markers.size(), 4u);
+}
+
+TEST(SceneReader, KeepsFaceFieldsAndTheirDefaults) {
+  const SceneDescription scene = ReadSceneDescription(R"({"nodes": [{"name": "m", "mesh": {"polygon": true,
+      "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]],
+      "faces": [[0, 1, 2], {"verts": [2, 1, 0], "mat_id": 65536, "smoothing": 4294967295,
+                            "edge_vis": [false, true, false], "edge_sel": [true, false, true]}]}}]})",
+                                                      "f.json");
+  const auto& mesh = std::get<MeshDescription>(scene.nodes[0].object);
+  EXPECT_TRUE(mesh.polygon);
+  ASSERT_EQ(mesh.faces.size(), 2u);
+  EXPECT_EQ(mesh.faces[0].matId, 1u);
+  EXPECT_EQ(mesh.faces[0].smGroup, 0u);
+  EXPECT_EQ(mesh.faces[0].edgeVis, (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(mesh.faces[0].edgeSel, (std::array<bool, 3>{false, false, false}));
+  EXPECT_EQ(mesh.faces[1].verts, (std::array<std::uint32_t, 3>{2, 1, 0}));
+  EXPECT_EQ(mesh.faces[1].matId, 65536u);
+  EXPECT_EQ(mesh.faces[1].smGroup, 0xFFFFFFFFu);
+  EXPECT_EQ(mesh.faces[1].edgeVis, (std::array<bool, 3>{false, true, false}));
+  EXPECT_EQ(mesh.faces[1].edgeSel, (std::array<bool, 3>{true, false, true}));
 }
 
 TEST(SceneReader, KeepsTerrainFieldsAndLeavesAbsentOnesToTheBlock) {

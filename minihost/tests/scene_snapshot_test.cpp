@@ -15,6 +15,7 @@
 #include "scene_reader.h"
 #include "step_runner.h"
 #include "terrain_class.h"
+#include "texture_map_builder.h"
 
 namespace {
 
@@ -82,6 +83,13 @@ TEST_F(SceneSnapshotTest, NamesTheNodeAndTheFirstDifference) {
   }
 }
 
+// A scene without texture maps, built and its steps run.
+void BuildAndRun(const SceneDescription& scene) {
+  SceneMaps maps;
+  const SceneNodes nodes = BuildScene(GetCOREInterface(), scene);
+  RunSteps(GetCOREInterface(), scene, StepContext{nodes, maps, "."});
+}
+
 // A generated terrain through the real module: its mesh as the renderer gets it and its block.
 class TerrainSnapshotTest : public testing::Test {
  public:
@@ -93,7 +101,7 @@ class TerrainSnapshotTest : public testing::Test {
 
   void Build() {
     const SceneDescription scene = ReadSceneDescription(kTerrainScene, "t.json");
-    RunSteps(GetCOREInterface(), scene, BuildScene(GetCOREInterface(), scene));
+    BuildAndRun(scene);
   }
   INode* Terrain() { return GetCOREInterface()->GetRootNode()->GetChildNode(2); }
   IParamBlock2* Block() { return Terrain()->GetObjectRef()->GetParamBlock(0); }
@@ -145,7 +153,7 @@ class DrapedSnapshotTest : public TerrainSnapshotTest {
 
   void BuildDraped() {
     const SceneDescription scene = ReadSceneDescription(kDrapedScene, "d.json");
-    RunSteps(GetCOREInterface(), scene, BuildScene(GetCOREInterface(), scene));
+    BuildAndRun(scene);
   }
   INode* Road() { return GetCOREInterface()->GetRootNode()->GetChildNode(3); }
 };

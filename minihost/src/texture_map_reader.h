@@ -1,0 +1,7 @@
+// Reader of the texture maps a scene description defines, each once, by name.
+#pragma once
+
+#include "json_cursor.h"
+#include "scene_description.h"
+
+TextureMapDescription ReadTextureMap(const JsonCursor& value);
