@@ -153,6 +153,18 @@ TEST(MinihostRun, RefusesATerrainWhenNoLoadedModuleOffersItsClass) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "o"));
 }
 
+TEST(MinihostRun, RefusesATextureMapWhenNoLoadedModuleOffersItsClass) {
+  ScratchFolder folder;
+  folder.Write("m.json", R"({"nodes": [], "texture_maps": [{"name": "B", "settings": {"Distance": 3}}]})");
+  const ProgramRun run = RunMinihost(folder, "run m.json --out o --module nowhere.dlm");
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("minihost: m.json: /texture_maps/0: no loaded module offers the texture map class "
+                         "(0x51DC051A, 0x866D966F)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "o"));
+}
+
 TEST(MinihostRun, WritesATransformedChildInWorldCoordinatesUnderItsSceneName) {
   ScratchFolder folder;
   folder.Write("turned.json", R"({"nodes": [
