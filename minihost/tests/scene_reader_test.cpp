@@ -248,3 +248,40 @@ TEST(SceneReader, RefusesParentCycles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneReader, KeepsTextureMapSettingsAndMarkersWithTheirDefaults) {
+  const SceneDescription scene = ReadSceneDescription(R"({"nodes": [], "texture_maps": [
+      {"name": "B", "settings": {"Angle": 90, "matid": true, "MatId2": 3},
+       "markers": [{"pos": 0.25, "color": [1, 0.5, 0], "in_curve": "Solid", "out_curve": 4000000000,
+                    "base_map_on": false, "base_map": [0, 0, 1, 0.5]},
+                   {"pos": 1, "color": [0, 1, 0, 0.5], "transparency": [0.1, 0.2, 0.3]}],
+       "active_marker": 1},
+      {"name": "Plain"}]})",
+                                                      "m.json");
+  ASSERT_EQ(scene.textureMaps.size(), 2u);
+  const TextureMapDescription& b = scene.textureMaps[0];
+  ASSERT_EQ(b.settings.size(), 3u);
+  EXPECT_EQ(b.settings[0].name, "Angle");
+  EXPECT_EQ(b.settings[0].value, 90.0);
+  EXPECT_EQ(b.settings[0].pointer, "/texture_maps/0/settings/Angle");
+  EXPECT_EQ(b.settings[1].name, "matid");
+  EXPECT_EQ(b.settings[1].value, 1.0);
+  EXPECT_EQ(b.activeMarker, 1u);
+  ASSERT_EQ(b.markers.size(), 2u);
+  EXPECT_EQ(b.markers[0].color, (Rgba{1, 0.5f, 0, 1}));  // alpha 1 when left out
+  EXPECT_EQ(b.markers[0].inCurve, 3u);
+  EXPECT_EQ(b.markers[0].outCurve, 4000000000u);
+  EXPECT_FALSE(b.markers[0].baseMapOn);
+  EXPECT_TRUE(b.markers[0].transparencyMapOn);
+  EXPECT_EQ(b.markers[0].baseMap, (Rgba{0, 0, 1, 0.5f}));
+  EXPECT_FALSE(b.markers[0].transparencyMap.has_value());
+  EXPECT_EQ(b.markers[0].transparency, (Rgba{0, 0, 0, 0}));
+  EXPECT_EQ(b.markers[1].transparency, (Rgba{0.1f, 0.2f, 0.3f, 1}));
+  EXPECT_EQ(b.markers[1].inCurve, 0u);
+  EXPECT_TRUE(scene.textureMaps[1].markers.empty());
+  EXPECT_TRUE(scene.textureMaps[1].settings.empty());
+}
+
+}  // namespace
