@@ -84,7 +84,9 @@ bool SurfacePatchTree::Build(const Mesh& mesh)
     std::unique_ptr<TrianglePatch*[]> list = RootList(fitted.get(), faceCount);
     if (!list)
         return false;
-    std::unique_ptr<PatchTreeNode> top = BuildPatchNode(box, faceCount, std::move(list), 0);
+    int64_t budget = PatchTreeBudget(faceCount);
+    std::unique_ptr<PatchTreeNode> top =
+        BuildPatchNode(box, faceCount, std::move(list), 0, budget);
     if (!top)
         return false;
 
