@@ -1,81 +1,14 @@
 // The draping modifier as the host finds it in the built module: class 0, made by class ID,
 // applied to a node and given its terrain through its parameter block.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "host/classdesc.h"
-#include "host/interface.h"
-#include "host/loader.h"
-#include "host/node.h"
-#include "host/object.h"
-#include "host/paramblock.h"
-#include "support/scene_builder.h"
+#include "loaded_module.h"
 
 namespace {
 
-constexpr Class_ID kTerrainClass(0x14EC440D, 0x700C139B);
-constexpr Class_ID kModifierClass(0x14292E5E, 0x16395A25);
-constexpr int kGenerateSurfaceButton = 253;
-constexpr ParamID land_spline_node = 0;
-constexpr ParamID land_interations = 8;
-constexpr MapID kLandParametersMap = 3;
-constexpr ParamID land_object = 0;
-
-class DrapeModule : public ::testing::Test {
- protected:
-    void SetUp() override
-    {
-        ResetHost();
-        std::string error;
-        module = PluginModule::Open(TERRAFOLD_MODULE_PATH, &error);
-        ASSERT_NE(module, nullptr) << error;
-        handle = dlopen(TERRAFOLD_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD);
-        ASSERT_NE(handle, nullptr);
-        libClassDesc = reinterpret_cast<ClassDesc* (*)(int)>(dlsym(handle, "LibClassDesc"));
-        ASSERT_NE(libClassDesc, nullptr);
-    }
-    void TearDown() override
-    {
-        ResetHost();
-        if (handle != nullptr) dlclose(handle);
-        module.reset();
-    }
-
-    // A generated terrain over two contour rings, in a node moved to (5, -3, 2).
-    INode* GeneratedTerrain()
-    {
-        auto* terrain = dynamic_cast<Object*>(
-            GetClassRegistry().CreateInstance(GEOMOBJECT_CLASS_ID, kTerrainClass, FALSE));
-        EXPECT_NE(terrain, nullptr);
-        INode* node = GetCOREInterface()->CreateObjectNode(terrain);
-        Matrix3 tm = TransMatrix(Point3(5, -3, 2));
-        node->SetNodeTM(0, tm);
-        IParamBlock2* block = terrain->GetParamBlock(0);
-        AddRing(block, 0, 30.0f, 10.0f);
-        AddRing(block, 1, 60.0f, 0.0f);
-        block->SetValue(land_interations, 0, 3);
-        IObjParam* ip = GetIObjParam();
-        ip->BeginUserCommand();
-        terrain->BeginEditParams(ip, 0, nullptr);
-        EXPECT_TRUE(dynamic_cast<ClassDesc2*>(libClassDesc(1))
-                        ->PressRolloutButton(kLandParametersMap, kGenerateSurfaceButton));
-        terrain->EndEditParams(ip, 0, nullptr);
-        return node;
-    }
-
-    static void AddRing(IParamBlock2* block, int slot, float radius, float z)
-    {
-        scene::PickRing(block, land_spline_node, slot, Point2(0, 0), radius, z);
-    }
-
-    std::unique_ptr<PluginModule> module;
-    void* handle = nullptr;
-    ClassDesc* (*libClassDesc)(int) = nullptr;
-};
+using DrapeModule = LoadedModule;
 
 TEST_F(DrapeModule, OffersTheModifierAsClassZero)
 {

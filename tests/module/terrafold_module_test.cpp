@@ -2,79 +2,20 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "host/chunkio.h"
-#include "host/classdesc.h"
-#include "host/interface.h"
-#include "host/loader.h"
-#include "host/node.h"
-#include "host/object.h"
-#include "host/paramblock.h"
-#include "support/scene_builder.h"
-#include "host/scene.h"
+#include "loaded_module.h"
 
 namespace {
 
-constexpr Class_ID kTerrainClass(0x14EC440D, 0x700C139B);
-constexpr int kGenerateSurfaceButton = 253;
-// The terrain block as a scene or script sees it: parameter IDs and the rollout maps.
-constexpr ParamID land_spline_node = 0;
-constexpr ParamID land_interations = 8;
-constexpr ParamID land_dummy_size = 9;
-constexpr MapID kLandParametersMap = 3;
-
-class TerrafoldModule : public ::testing::Test {
+class TerrafoldModule : public LoadedModule {
  protected:
+    static constexpr ParamID land_dummy_size = 9;
+
     void SetUp() override
     {
-        ResetHost();
-        std::string error;
-        module = PluginModule::Open(TERRAFOLD_MODULE_PATH, &error);
-        ASSERT_NE(module, nullptr) << error;
-        handle = dlopen(TERRAFOLD_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD);
-        ASSERT_NE(handle, nullptr);
-        libClassDesc = reinterpret_cast<ClassDesc* (*)(int)>(dlsym(handle, "LibClassDesc"));
+        LoadedModule::SetUp();
+        if (HasFatalFailure()) return;
         libDescription = reinterpret_cast<const TCHAR* (*)()>(dlsym(handle, "LibDescription"));
-        ASSERT_NE(libClassDesc, nullptr);
         ASSERT_NE(libDescription, nullptr);
-    }
-    void TearDown() override
-    {
-        // Everything the module made goes before the module does.
-        ResetHost();
-        if (handle != nullptr) dlclose(handle);
-        module.reset();
-    }
-
-    ClassDesc2* TerrainDesc() { return dynamic_cast<ClassDesc2*>(libClassDesc(1)); }
-
-    // A terrain object made through the registered class, in a new node.
-    Object* NewTerrain(INode** nodeOut, BOOL loading = FALSE)
-    {
-        Animatable* made = GetClassRegistry().CreateInstance(GEOMOBJECT_CLASS_ID, kTerrainClass,
-                                                             loading);
-        auto* object = dynamic_cast<Object*>(made);
-        EXPECT_NE(object, nullptr);
-        INode* node = GetCOREInterface()->CreateObjectNode(object);
-        if (nodeOut != nullptr) *nodeOut = node;
-        return object;
-    }
-
-    static void AddRing(IParamBlock2* block, int slot, float radius, float z)
-    {
-        scene::PickRing(block, land_spline_node, slot, Point2(0, 0), radius, z);
-    }
-
-    // The user's way to a surface: select, press "Generate Surface", deselect.
-    void Generate(Object* terrain)
-    {
-        IObjParam* ip = GetIObjParam();
-        ip->BeginUserCommand();
-        terrain->BeginEditParams(ip, 0, nullptr);
-        EXPECT_TRUE(TerrainDesc()->PressRolloutButton(kLandParametersMap, kGenerateSurfaceButton));
-        terrain->EndEditParams(ip, 0, nullptr);
     }
 
     static Mesh MeshOf(Object* terrain)
@@ -86,9 +27,6 @@ class TerrafoldModule : public ::testing::Test {
         return mesh;
     }
 
-    std::unique_ptr<PluginModule> module;
-    void* handle = nullptr;
-    ClassDesc* (*libClassDesc)(int) = nullptr;
     const TCHAR* (*libDescription)() = nullptr;
 };
 
@@ -160,13 +98,7 @@ TEST_F(TerrafoldModule, AMovedTerrainGeneratesInItsNodesObjectSpace)
     Matrix3 tm = RotateZMatrix(0.5f);
     tm.Translate(Point3(12.0f, -7.0f, 4.0f));
     node->SetNodeTM(0, tm);
-    for (Object* terrain : {plain, moved}) {
-        IParamBlock2* block = terrain->GetParamBlock(0);
-        AddRing(block, 0, 30.0f, 10.0f);
-        AddRing(block, 1, 60.0f, 0.0f);
-        block->SetValue(land_interations, 0, 2);
-        Generate(terrain);
-    }
+    for (Object* terrain : {plain, moved}) GenerateOverTwoRings(terrain, 2);
     const Mesh world = MeshOf(plain);
     const Mesh local = MeshOf(moved);
     ASSERT_GT(world.getNumFaces(), 0);
@@ -183,20 +115,11 @@ TEST_F(TerrafoldModule, AGeneratedTerrainSurvivesASceneRoundTrip)
 {
     INode* node = nullptr;
     Object* terrain = NewTerrain(&node);
-    IParamBlock2* block = terrain->GetParamBlock(0);
-    AddRing(block, 0, 30.0f, 10.0f);
-    AddRing(block, 1, 60.0f, 0.0f);
-    block->SetValue(land_interations, 0, 2);
-    Generate(terrain);
+    GenerateOverTwoRings(terrain, 2);
     const Mesh saved = MeshOf(terrain);
     ASSERT_GT(saved.getNumFaces(), 0);
 
-    MemorySave save;
-    ASSERT_EQ(SaveScene(GetCOREInterface(), &save), IO_OK);
-    ResetHost();
-    MemoryLoad load(save.Bytes());
-    std::string error;
-    ASSERT_EQ(LoadScene(GetCOREInterface(), &load, &error), IO_OK) << error;
+    ASSERT_NO_FATAL_FAILURE(ReloadScene());
 
     Object* loaded = nullptr;
     INode* root = GetCOREInterface()->GetRootNode();
