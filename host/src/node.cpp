@@ -65,8 +65,9 @@ void INode::SetObjectRef(Object* o) { ReplaceReference(0, o, TRUE); }
 
 BOOL INode::AddWSModifier(WSModifier* mod) {
   if (mod == nullptr) return FALSE;
+  // The new modifier's slot comes before the map's, which moves up with it.
   wsms_.push_back(nullptr);
-  if (ReplaceReference(NumRefs() - 1, mod, FALSE) != REF_SUCCEED) {
+  if (ReplaceReference(TexmapRef() - 1, mod, FALSE) != REF_SUCCEED) {
     wsms_.pop_back();
     return FALSE;
   }
@@ -78,25 +79,48 @@ WSModifier* INode::GetWSModifier(int i) const {
   return wsms_[static_cast<size_t>(i)];
 }
 
+void INode::SetTexmap(Texmap* map) {
+  if (map == texmap_) return;
+  ShowTexmapInViewport(FALSE);
+  ReplaceReference(TexmapRef(), map, TRUE);
+}
+
 RefTargetHandle INode::GetReference(int i) {
   if (i == 0) return object_;
+  if (i == TexmapRef()) return texmap_;
   return GetWSModifier(i - 1);
 }
 
 void INode::SetReference(int i, RefTargetHandle rtarg) {
-  // Slots are filled through ReplaceReference with objects and modifiers only.
+  // Slots are filled through ReplaceReference with objects, modifiers and texture maps only.
   if (i == 0) {
     object_ = static_cast<Object*>(rtarg);
+  } else if (i == TexmapRef()) {
+    SetTexmapSlot(static_cast<Texmap*>(rtarg));
+    return;
   } else if (i >= 1 && i <= NumWSModifiers()) {
     wsms_[static_cast<size_t>(i - 1)] = static_cast<WSModifier*>(rtarg);
   }
   InvalidateWorldState();
 }
 
-RefResult INode::NotifyRefChanged(Interval, RefTargetHandle, PartID& partID, RefMessage message) {
+// A map still shown when its slot lets go is alive (a map being deleted said so first, and its
+// display went off then), so it is told its display is off.
+void INode::SetTexmapSlot(Texmap* map) {
+  if (texmapShown_) texmap_->ActivateTexDisplay(FALSE);
+  texmapShown_ = false;
+  texmap_ = map;
+}
+
+RefResult INode::NotifyRefChanged(Interval, RefTargetHandle hTarget, PartID& partID, RefMessage message) {
   if (message == REFMSG_GET_NODE_HANDLE) {
     if (partID != 0) *reinterpret_cast<ULONG*>(partID) = handle_;
     return REF_STOP;
+  }
+  // The map shades the node; it is no part of the object the pipeline gives.
+  if (hTarget != nullptr && hTarget == texmap_) {
+    if (message == REFMSG_TARGET_DELETED) texmapShown_ = false;
+    return REF_SUCCEED;
   }
   // A modifier starting or ending its edit changes its validity, so the kept state goes too.
   if (message == REFMSG_CHANGE || message == REFMSG_TARGET_DELETED ||

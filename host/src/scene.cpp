@@ -14,9 +14,9 @@
 
 // File layout (this host's own): a header chunk, then one entry chunk per node and reference
 // target. An entry holds its class, its references by entry number (-1 for none) and either the
-// node's data or the object's own chunks. A node's data ends with the entry number of its texture
-// map (-1 for none); the map is not one of the node's references, so it is kept apart from them
-// and never taken for a modifier. Files written before it have no such number.
+// node's data or the object's own chunks. A node's last reference is its texture map. Format 1
+// kept a node's map apart, as an entry number (-1 for none) ending the node's data, or had none
+// at all; its node references are the object and the modifiers only.
 namespace {
 
 constexpr USHORT kHeaderChunk = 0x5C00;
@@ -27,7 +27,8 @@ constexpr USHORT kNodeChunk = 0x5C13;
 constexpr USHORT kDataChunk = 0x5C14;
 
 constexpr std::uint32_t kMagic = 0x53434E45;  // "ENCS"
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
+constexpr std::uint32_t kSeparateMapVersion = 1;
 
 enum EntryKind : std::uint8_t { kNodeEntry = 0, kObjectEntry = 1, kBlockEntry = 2 };
 
@@ -103,14 +104,10 @@ class SceneWriter {
     }
   }
 
-  // 2. Every target reachable through references and the nodes' maps; nodes outside the scene
-  // count as none.
+  // 2. Every target reachable through references; nodes outside the scene count as none.
   void CollectTargets() {
     for (size_t e = 0; e < entries_.size(); ++e) {
       ReferenceTarget* maker = entries_[e];
-      if (INode* node = dynamic_cast<INode*>(maker)) {
-        if (Texmap* map = node->GetTexmap(); map != nullptr && index_.count(map) == 0) Add(map);
-      }
       for (int i = 0; i < maker->NumRefs(); ++i) {
         ReferenceTarget* t = maker->GetReference(i);
         if (t == nullptr || index_.count(t) != 0 || dynamic_cast<INode*>(t) != nullptr) continue;
@@ -193,7 +190,6 @@ class SceneWriter {
     if (r == IO_OK) r = PutMatrix(isave_, node->GetObjOffsetTM());
     if (r == IO_OK) r = Put(isave_, static_cast<std::uint32_t>(node->GetWireColor()));
     if (r == IO_OK) r = Put(isave_, static_cast<std::uint8_t>(node->Selected() ? 1 : 0));
-    if (r == IO_OK) r = Put(isave_, static_cast<std::int32_t>(node->GetTexmap() != nullptr ? IndexOf(node->GetTexmap()) : -1));
     isave_->EndChunk();
     return r;
   }
@@ -258,10 +254,11 @@ class SceneReader {
     std::uint32_t magic = 0;
     std::uint32_t version = 0;
     if (!Get(iload_, magic) || magic != kMagic) return Fail("not a scene file (wrong header)");
-    if (!Get(iload_, version) || version != kFormatVersion) {
+    if (!Get(iload_, version) || (version != kFormatVersion && version != kSeparateMapVersion)) {
       return Fail("scene file format " + std::to_string(version) + " is not format " +
                   std::to_string(kFormatVersion));
     }
+    separateMaps_ = version == kSeparateMapVersion;
     return iload_->CloseChunk() == IO_OK || Damaged("header");
   }
 
@@ -353,7 +350,7 @@ class SceneReader {
         !Get(iload_, d.selected)) {
       return false;
     }
-    return iload_->BytesLeftInChunk() == 0 || Get(iload_, d.map);
+    return !separateMaps_ || iload_->BytesLeftInChunk() == 0 || Get(iload_, d.map);
   }
 
   ReferenceTarget* Target(std::int32_t i) const {
@@ -416,13 +413,14 @@ class SceneReader {
     node->SetObjOffsetTM(e.node.offset);
     node->SetWireColor(e.node.wire);
     node->SetSelected(e.node.selected != 0 ? TRUE : FALSE);
-    if (!ValidIndex(e.node.map)) return Damaged("node texture map");
-    if (e.node.map >= 0) {
-      Texmap* map = dynamic_cast<Texmap*>(Target(e.node.map));
-      if (map == nullptr) return Damaged("node texture map is not a texture map");
-      node->SetTexmap(map);
+    std::int32_t map = e.node.map;
+    size_t modifierEnd = e.refs.size();
+    if (!separateMaps_) {
+      if (e.refs.size() < 2) return Damaged("node references");
+      map = e.refs[--modifierEnd];
     }
-    for (size_t r = 0; r < e.refs.size(); ++r) {
+    if (!LinkNodeMap(node, map)) return false;
+    for (size_t r = 0; r < modifierEnd; ++r) {
       if (!ValidIndex(e.refs[r])) return Damaged("reference number");
       ReferenceTarget* t = Target(e.refs[r]);
       if (r == 0) {
@@ -441,24 +439,22 @@ class SceneReader {
     return true;
   }
 
-  // Loaded objects nothing refers to (possible only in a damaged or odd file) are freed. A
-  // node's map has no dependent for its assignment; it is kept unless the whole file goes.
-  std::vector<ReferenceTarget*> Unreferenced(bool nodeMapsToo = false) const {
-    std::vector<ReferenceTarget*> free;
-    for (const LoadedEntry& e : entries_) {
-      if (e.kind != kNodeEntry && e.target != nullptr && !e.target->HasDependents() &&
-          (nodeMapsToo || !HeldAsNodeMap(e.target))) {
-        free.push_back(e.target);
-      }
-    }
-    return free;
+  bool LinkNodeMap(INode* node, std::int32_t i) {
+    if (!ValidIndex(i)) return Damaged("node texture map");
+    if (i < 0) return true;
+    Texmap* map = dynamic_cast<Texmap*>(Target(i));
+    if (map == nullptr) return Damaged("node texture map is not a texture map");
+    node->SetTexmap(map);
+    return node->GetTexmap() == map || Damaged("node texture map was refused");
   }
 
-  bool HeldAsNodeMap(ReferenceTarget* t) const {
+  // Loaded objects nothing refers to (possible only in a damaged or odd file) are freed.
+  std::vector<ReferenceTarget*> Unreferenced() const {
+    std::vector<ReferenceTarget*> free;
     for (const LoadedEntry& e : entries_) {
-      if (e.kind == kNodeEntry && e.node.map >= 0 && Target(e.node.map) == t) return true;
+      if (e.kind != kNodeEntry && e.target != nullptr && !e.target->HasDependents()) free.push_back(e.target);
     }
-    return false;
+    return free;
   }
 
   void FreeUnheld(const std::vector<ReferenceTarget*>& unheld) {
@@ -471,7 +467,7 @@ class SceneReader {
   // held by those and goes with them.
   void Discard() {
     iload_->DropPostLoadCallbacks();
-    std::vector<ReferenceTarget*> free = Unreferenced(true);
+    std::vector<ReferenceTarget*> free = Unreferenced();
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) ip_->DeleteNode(*it, FALSE);
     for (ReferenceTarget* t : free) t->DeleteMe();
     entries_.clear();
@@ -483,6 +479,7 @@ class SceneReader {
   std::vector<LoadedEntry> entries_;
   std::vector<INode*> nodes_;
   std::string error_;
+  bool separateMaps_ = false;
 };
 
 }  // namespace

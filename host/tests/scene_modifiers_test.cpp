@@ -300,7 +300,8 @@ TEST_F(SceneModifiersTest, ADamagedModifierRecordFailsTheLoadAndLeavesNothing) {
   BuildScene();
   const std::vector<BYTE> bytes = Save();
   ASSERT_EQ(Kind(bytes, kRoad), kNodeKind);
-  ASSERT_EQ(Refs(bytes, kRoad).end - Refs(bytes, kRoad).begin, 4u + 3 * 4);
+  // The object, two modifiers and the (empty) map slot.
+  ASSERT_EQ(Refs(bytes, kRoad).end - Refs(bytes, kRoad).begin, 4u + 4 * 4);
   for (const DamagedRecord& c : cases) {
     std::vector<BYTE> damaged = bytes;
     c.damage(damaged);

@@ -1,5 +1,5 @@
-// A node's texture map through a scene save and load: it comes back as the node's map, apart
-// from the node's references, so it is never taken for a world-space modifier.
+// A node's texture map: a reference of the node, shared by nodes, gone with its last holder, and
+// through a scene save and load back on its nodes, never taken for a world-space modifier.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +33,16 @@ class FlattenDesc : public ClassDesc2 {
 
 FlattenDesc flattenDesc;
 
+// Says when it is freed.
+class WatchedMap : public ConstantTexmap {
+ public:
+  explicit WatchedMap(bool* freed) : ConstantTexmap(AColor(1, 1, 1, 1)), freed_(freed) {}
+  ~WatchedMap() override { *freed_ = true; }
+
+ private:
+  bool* freed_;
+};
+
 class SceneNodeMapTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -41,7 +51,7 @@ class SceneNodeMapTest : public testing::Test {
     GetClassRegistry().Add(&flattenDesc, kTestModule);
   }
   void TearDown() override {
-    ResetAndFreeMaps();
+    ResetHost();
     GetClassRegistry().RemoveModule(kTestModule);
   }
 
@@ -67,17 +77,6 @@ class SceneNodeMapTest : public testing::Test {
     return save.Bytes();
   }
 
-  // An assignment does not hold the map, so whoever resets the scene frees them.
-  void ResetAndFreeMaps() {
-    std::vector<Texmap*> maps;
-    for (int i = 0; i < ip->GetRootNode()->NumberOfChildren(); ++i) {
-      Texmap* map = ip->GetRootNode()->GetChildNode(i)->GetTexmap();
-      if (map != nullptr && std::find(maps.begin(), maps.end(), map) == maps.end()) maps.push_back(map);
-    }
-    ResetHost();
-    for (Texmap* map : maps) map->DeleteMe();
-  }
-
   INode* Loaded(int i) { return ip->GetRootNode()->GetChildNode(i); }
 
   Interface* ip = nullptr;
@@ -91,7 +90,7 @@ TEST_F(SceneNodeMapTest, EachNodeGetsItsMapBackAndASharedMapStaysShared) {
   Node("c", Triangle())->SetTexmap(red);
   Node("d", Triangle());
   const std::vector<BYTE> bytes = Save();
-  ResetAndFreeMaps();
+  ResetHost();
 
   MemoryLoad load(bytes);
   std::string error;
@@ -107,13 +106,13 @@ TEST_F(SceneNodeMapTest, EachNodeGetsItsMapBackAndASharedMapStaysShared) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Loaded(i)->NumWSModifiers(), 0) << i;
 }
 
-// The map is no reference of the node: a node with a modifier and a map keeps both apart.
+// A node with a modifier and a map keeps both apart.
 TEST_F(SceneNodeMapTest, AMapBesideAModifierIsNeitherLostNorTakenForAModifier) {
   INode* node = Node("m", Triangle());
   ASSERT_TRUE(node->AddWSModifier(new Flatten));
   node->SetTexmap(new ConstantTexmap(AColor(0, 0, 1, 1)));
   const std::vector<BYTE> bytes = Save();
-  ResetAndFreeMaps();
+  ResetHost();
 
   MemoryLoad load(bytes);
   std::string error;
@@ -121,6 +120,83 @@ TEST_F(SceneNodeMapTest, AMapBesideAModifierIsNeitherLostNorTakenForAModifier) {
   ASSERT_EQ(Loaded(0)->NumWSModifiers(), 1);
   EXPECT_NE(dynamic_cast<Flatten*>(Loaded(0)->GetWSModifier(0)), nullptr);
   ASSERT_NE(dynamic_cast<ConstantTexmap*>(Loaded(0)->GetTexmap()), nullptr);
+}
+
+TEST_F(SceneNodeMapTest, DeletingTheNodeFreesAMapItAloneHeld) {
+  bool freed = false;
+  INode* node = Node("a", Triangle());
+  node->SetTexmap(new WatchedMap(&freed));
+  ip->DeleteNode(node, FALSE);
+  EXPECT_TRUE(freed);
+}
+
+TEST_F(SceneNodeMapTest, ReplacingTheMapFreesTheOldOneItAloneHeld) {
+  bool freed = false;
+  INode* node = Node("a", Triangle());
+  node->SetTexmap(new WatchedMap(&freed));
+  node->SetTexmap(nullptr);
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(node->GetTexmap(), nullptr);
+}
+
+TEST_F(SceneNodeMapTest, AMapSharedByTwoNodesSurvivesDeletingOne) {
+  bool freed = false;
+  auto* map = new WatchedMap(&freed);
+  INode* a = Node("a", Triangle());
+  INode* b = Node("b", Triangle());
+  a->SetTexmap(map);
+  b->SetTexmap(map);
+  ip->DeleteNode(a, FALSE);
+  EXPECT_FALSE(freed);
+  EXPECT_EQ(b->GetTexmap(), map);
+  ip->DeleteNode(b, FALSE);
+  EXPECT_TRUE(freed);
+}
+
+TEST_F(SceneNodeMapTest, DeletingTheMapClearsEveryNodeHoldingIt) {
+  bool freed = false;
+  auto* map = new WatchedMap(&freed);
+  INode* a = Node("a", Triangle());
+  INode* b = Node("b", Triangle());
+  a->SetTexmap(map);
+  b->SetTexmap(map);
+  b->ShowTexmapInViewport(TRUE);
+  map->DeleteMe();
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(a->GetTexmap(), nullptr);
+  EXPECT_EQ(b->GetTexmap(), nullptr);
+  EXPECT_FALSE(b->TexmapShownInViewport());
+  EXPECT_EQ(a->GetObjectRef()->SuperClassID(), GEOMOBJECT_CLASS_ID);  // the object stays
+}
+
+// The map's slot follows the modifiers: adding one after the map keeps both.
+TEST_F(SceneNodeMapTest, AModifierAddedAfterTheMapLeavesTheMapInPlace) {
+  auto* map = new ConstantTexmap(AColor(0, 0, 1, 1));
+  INode* node = Node("m", Triangle());
+  node->SetTexmap(map);
+  auto* mod = new Flatten;
+  ASSERT_TRUE(node->AddWSModifier(mod));
+  EXPECT_EQ(node->GetTexmap(), map);
+  EXPECT_EQ(node->GetWSModifier(0), mod);
+  EXPECT_EQ(node->GetReference(node->NumRefs() - 1), map);
+}
+
+TEST_F(SceneNodeMapTest, ALoadedMapSharedByTwoNodesStaysOneMapHeldByBoth) {
+  auto* map = new ConstantTexmap(AColor(1, 0, 0, 1));
+  Node("a", Triangle())->SetTexmap(map);
+  Node("b", Triangle())->SetTexmap(map);
+  const std::vector<BYTE> bytes = Save();
+  ResetHost();
+
+  MemoryLoad load(bytes);
+  std::string error;
+  ASSERT_EQ(LoadScene(ip, &load, &error), IO_OK) << error;
+  Texmap* loaded = Loaded(0)->GetTexmap();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(Loaded(1)->GetTexmap(), loaded);
+  ip->DeleteNode(Loaded(0), FALSE);
+  ASSERT_EQ(Loaded(0)->GetTexmap(), loaded);  // still held by the other node
+  EXPECT_EQ(dynamic_cast<ConstantTexmap*>(loaded)->GetColor(), AColor(1, 0, 0, 1));
 }
 
 }  // namespace

@@ -62,8 +62,7 @@ TEST(ViewportMapTextureThreads, RenderWaitsForTheViewportsRequestToEnd) {
   render.join();
   EXPECT_EQ(map->updatesSeenWhileAsking, 0);
   EXPECT_EQ(map->updates.load(), 1);
-  ResetHost();
-  map->DeleteThis();
+  ResetHost();  // the node was the map's one holder
 }
 
 }  // namespace

@@ -53,17 +53,30 @@ TriObject* Square() {
   return tri;
 }
 
+// Holds the test's maps as references, so a map outlives the nodes it is taken from.
+class MapHolder : public ReferenceMaker {
+ public:
+  void Hold(ReferenceTarget* t) {
+    slots_.push_back(nullptr);
+    ReplaceReference(NumRefs() - 1, t);
+  }
+  int NumRefs() override { return static_cast<int>(slots_.size()); }
+  RefTargetHandle GetReference(int i) override { return slots_[static_cast<size_t>(i)]; }
+  void SetReference(int i, RefTargetHandle t) override { slots_[static_cast<size_t>(i)] = t; }
+
+ private:
+  std::vector<RefTargetHandle> slots_;
+};
+
 class ViewportMapTexture : public ::testing::Test {
  protected:
   void SetUp() override { ResetHost(); }
-  void TearDown() override {
-    ResetHost();
-    for (DisplayMap* m : maps_) m->DeleteThis();
-  }
+  void TearDown() override { ResetHost(); }
 
   DisplayMap* NewMap() {
-    maps_.push_back(new DisplayMap);
-    return maps_.back();
+    auto* map = new DisplayMap;
+    maps_.Hold(map);
+    return map;
   }
   INode* AddShown(DisplayMap* map) {
     INode* node = ip->CreateObjectNode(Square());
@@ -75,7 +88,7 @@ class ViewportMapTexture : public ::testing::Test {
   Interface* ip = GetCOREInterface();
 
  private:
-  std::vector<DisplayMap*> maps_;
+  MapHolder maps_;
 };
 
 TEST_F(ViewportMapTexture, ShownMapOfADrawnNodeIsAskedOncePerDrawWithTheViewportsMaker) {

@@ -46,7 +46,7 @@ SceneNodes Build(Interface* ip, const SceneDescription& scene, SceneMaps& maps) 
 }
 
 // 5. Save, then load into an emptied host and compare with what was saved.
-// The loaded scene goes with loaded, before the maps of the scene as built.
+// The loaded scene goes with loaded.
 std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath, std::optional<LoadedScene>& loaded) {
   const SceneSnapshot saved = TakeSnapshot(ip);
   std::error_code ec;
@@ -77,7 +77,7 @@ int RunCommand(const RunOptions& options) {
   CheckTerrainsAgainstModule(scene);
   CheckMapsAgainstModule(scene);
   Interface* ip = GetCOREInterface();
-  // Outlives the scene: the nodes' assignments do not hold their maps.
+  // Holds the built maps through the reload, when no node holds them.
   SceneMaps maps;
   const SceneNodes nodes = Build(ip, scene, maps);
   // 4. The steps, each as one user command.

@@ -84,8 +84,15 @@ Texmap* MakeTextureMap(const TextureMapDescription& d) {
 
 }  // namespace
 
-SceneMaps::~SceneMaps() {
-  for (auto& [name, map] : maps_) map->DeleteMe();
+void SceneMaps::Add(const std::string& name, Texmap* map) {
+  maps_.emplace_back(name, nullptr);
+  ReplaceReference(NumRefs() - 1, map);
+}
+
+RefTargetHandle SceneMaps::GetReference(int i) { return maps_[static_cast<size_t>(i)].second; }
+
+void SceneMaps::SetReference(int i, RefTargetHandle rtarg) {
+  maps_[static_cast<size_t>(i)].second = static_cast<Texmap*>(rtarg);
 }
 
 Texmap* SceneMaps::at(const std::string& name) const {

@@ -10,22 +10,27 @@
 
 #include "scene_description.h"
 
+#include "host/animatable.h"
+
 class Texmap;
 
-// The maps of one run, by name. A node's assignment does not hold its map, so they are kept
-// here and deleted with this.
-class SceneMaps {
+// The maps of one run, by name, held as references: a map lives while this or a node holds it,
+// so a map no node was given is freed with this.
+class SceneMaps : private ReferenceMaker {
  public:
   SceneMaps() = default;
-  ~SceneMaps();
   SceneMaps(const SceneMaps&) = delete;
   SceneMaps& operator=(const SceneMaps&) = delete;
 
-  void Add(const std::string& name, Texmap* map) { maps_.emplace_back(name, map); }
+  void Add(const std::string& name, Texmap* map);
   // The map of that name; throws std::out_of_range when there is none.
   Texmap* at(const std::string& name) const;
 
  private:
+  int NumRefs() override { return static_cast<int>(maps_.size()); }
+  RefTargetHandle GetReference(int i) override;
+  void SetReference(int i, RefTargetHandle rtarg) override;
+
   std::vector<std::pair<std::string, Texmap*>> maps_;
 };
 

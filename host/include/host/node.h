@@ -2,7 +2,8 @@
 //
 // The host interface creates and deletes nodes (Interface::CreateObjectNode, DeleteNode); the
 // scene owns them, so a node is never deleted because nothing refers to it. Reference slot 0 is
-// the object, slots 1.. the world-space modifiers from the bottom of the stack to the top.
+// the object, slots 1.. the world-space modifiers from the bottom of the stack to the top, and the
+// last slot the node's texture map.
 // Transforms are world transforms: moving a parent does not move its children.
 #pragma once
 
@@ -79,14 +80,11 @@ class INode : public ReferenceTarget {
   int NumMtls() { return 0; }
 
   // ---- The node's texture map (ours) ---------------------------------------------------------
-  // The map the node is shaded with, none by default. Not owned: whoever assigns a map keeps it
-  // alive while it is assigned. Assigning another map turns the display of the old one off.
+  // The map the node is shaded with, none by default; held as the node's last reference, so
+  // nodes may share a map, and it goes with its last holder. Assigning another map (or none)
+  // turns the display of the old one off first.
   Texmap* GetTexmap() const { return texmap_; }
-  void SetTexmap(Texmap* map) {
-    if (map == texmap_) return;
-    ShowTexmapInViewport(FALSE);
-    texmap_ = map;
-  }
+  void SetTexmap(Texmap* map);
   // Whether the viewports show the map. Switching tells the map (ActivateTexDisplay), as the
   // material editor's toggle does; without a map the display stays off.
   BOOL TexmapShownInViewport() const { return texmapShown_ ? TRUE : FALSE; }
@@ -96,9 +94,10 @@ class INode : public ReferenceTarget {
     texmapShown_ = show;
     texmap_->ActivateTexDisplay(show ? TRUE : FALSE);
   }
+  int TexmapRef() const { return 1 + NumWSModifiers(); }
   // ---------------------------------------------------------------------------------------------
 
-  int NumRefs() override { return 1 + NumWSModifiers(); }
+  int NumRefs() override { return 2 + NumWSModifiers(); }
   RefTargetHandle GetReference(int i) override;
   void SetReference(int i, RefTargetHandle rtarg) override;
   // Writes the handle for REFMSG_GET_NODE_HANDLE (the part ID is the address of a ULONG) and
@@ -111,6 +110,7 @@ class INode : public ReferenceTarget {
   INode(Interface* owner, ULONG handle);
   void DetachFromParent();
   void InvalidateWorldState();
+  void SetTexmapSlot(Texmap* map);
   void FreeWorldState();
   Object* ApplyWSModifier(TimeValue t, WSModifier* mod, Object* input, bool inputOwned);
 
@@ -125,7 +125,7 @@ class INode : public ReferenceTarget {
   Matrix3 objOffset_;
   Object* object_ = nullptr;
   std::vector<WSModifier*> wsms_;
-  Texmap* texmap_ = nullptr;  // not owned
+  Texmap* texmap_ = nullptr;
   bool texmapShown_ = false;
 
   std::recursive_mutex wsMutex_;  // a modifier may notify the node while it runs

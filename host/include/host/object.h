@@ -201,6 +201,9 @@ class PolyObject : public GeomObject {
   BOOL PolygonCount(TimeValue t, int& numFaces, int& numVerts) override;
   int IsMappable() override { return 1; }
   RefTargetHandle Clone(RemapDir& remap) override;
+  // The mesh as triangles; see object_poly.cpp.
+  IOResult Save(ISave* isave) override;
+  IOResult Load(ILoad* iload) override;
 
   MNMesh& GetMesh() { return mm; }
 
