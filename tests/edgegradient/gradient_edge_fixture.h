@@ -1,5 +1,5 @@
 // What the texture map's tests share: the module's strings, a map with constant-colour marker
-// maps, and a world-space modifier that holds a map so a scene file reaches it.
+// maps, and the registration of the classes its scene files name.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +14,7 @@
 #include "host/classdesc.h"
 #include "host/object.h"
 #include "plugin/plugin.h"
+#include "support/map_holder.h"
 
 extern "C" const Win32ResourceSection win32_resource_section;
 
@@ -34,33 +35,6 @@ inline AColor ColorOf(Texmap* map) {
   ConstantTexmap* constant = dynamic_cast<ConstantTexmap*>(map);
   return constant != nullptr ? constant->GetColor() : AColor(-1.0f, -1.0f, -1.0f, -1.0f);
 }
-
-// Holds one texture map as its reference 0; nodes take it as a world-space modifier.
-class MapHolder : public WSModifier {
- public:
-  static constexpr Class_ID kClassID{0x7E57, 0x0D1E};
-
-  Class_ID ClassID() override { return kClassID; }
-  int NumRefs() override { return 1; }
-  RefTargetHandle GetReference(int i) override { return i == 0 ? map : nullptr; }
-  void SetReference(int i, RefTargetHandle r) override {
-    if (i == 0) map = dynamic_cast<Texmap*>(r);
-  }
-  void ModifyObject(TimeValue, ModContext&, ObjectState*, INode*) override {}
-  RefTargetHandle Clone(RemapDir&) override { return new MapHolder; }
-
-  Texmap* map = nullptr;
-};
-
-class MapHolderDesc : public ClassDesc {
- public:
-  int IsPublic() override { return 0; }
-  void* Create(BOOL) override { return static_cast<Animatable*>(new MapHolder); }
-  const TCHAR* ClassName() override { return "MapHolder"; }
-  SClass_ID SuperClassID() override { return WSM_CLASS_ID; }
-  Class_ID ClassID() override { return MapHolder::kClassID; }
-  const TCHAR* Category() override { return ""; }
-};
 
 inline void RegisterTestClasses() {
   static MapHolderDesc holderDesc;
