@@ -25,7 +25,8 @@ namespace {
 using edge_distance_test::BruteForceDistance;
 
 float Hills(float x, float y) {
-  return 6.0f * std::sin(x * 0.071f) * std::cos(y * 0.093f) + 1.5f * std::sin(x * 0.31f + y * 0.17f);
+  return 6.0f * std::sin(x * 0.071f) * std::cos(y * 0.093f) +
+         1.5f * std::sin(x * 0.31f + y * 0.17f);
 }
 
 // side x side quads over 100 units, each split in two, hills in Z, material IDs in four bands.
@@ -119,7 +120,13 @@ void BM_ShadingThroughput(benchmark::State& state) {
   map->DeleteMe();
   ResetHost();
 }
-BENCHMARK(BM_ShadingThroughput)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadingThroughput)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // ---- Entry build by mesh size -----------------------------------------------------------------
 
@@ -135,7 +142,13 @@ void BM_EntryBuild(benchmark::State& state) {
   state.SetComplexityN(mesh.getNumFaces());
 }
 // About 1e3, 1e4, 1e5 and 1e6 faces.
-BENCHMARK(BM_EntryBuild)->Arg(23)->Arg(71)->Arg(224)->Arg(708)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryBuild)
+    ->Arg(23)
+    ->Arg(71)
+    ->Arg(224)
+    ->Arg(708)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EntryBuildTerrainBands(benchmark::State& state) {
   INode* node = DefaultTerrain();

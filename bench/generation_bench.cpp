@@ -40,14 +40,18 @@ LandObject* BuildHill(int it) {
   return land;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
 
 // Seconds from the start to each bar's start, then each bar's span, then what follows the last.
 struct StageTimes {
-  double sampling = 0, heightFit = 0, idsAndSmoothing = 0, sizingField = 0, mesher = 0, finalMesh = 0;
+  double sampling = 0, heightFit = 0, idsAndSmoothing = 0, sizingField = 0, mesher = 0,
+         finalMesh = 0;
 };
 
-StageTimes ReadStages(const std::vector<ProgressRecord>& records, std::chrono::steady_clock::time_point start,
+StageTimes ReadStages(const std::vector<ProgressRecord>& records,
+                      std::chrono::steady_clock::time_point start,
                       std::chrono::steady_clock::time_point end) {
   auto startOf = [&](const char* title) {
     for (const ProgressRecord& r : records) {
@@ -67,7 +71,8 @@ StageTimes ReadStages(const std::vector<ProgressRecord>& records, std::chrono::s
   s.sampling = Seconds(startOf("Surface Building") - start);
   s.heightFit = Seconds(endAfter("Surface Building") - startOf("Surface Building"));
   s.idsAndSmoothing = Seconds(startOf("Mesh Distortion Building") - endAfter("Surface Building"));
-  s.sizingField = Seconds(endAfter("Mesh Distortion Building") - startOf("Mesh Distortion Building"));
+  s.sizingField =
+      Seconds(endAfter("Mesh Distortion Building") - startOf("Mesh Distortion Building"));
   s.mesher = Seconds(endAfter("Mesh Building") - startOf("Mesh Building"));
   s.finalMesh = Seconds(end - endAfter("Mesh Building"));
   return s;

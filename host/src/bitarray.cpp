@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kWordBits = 64;
 
-std::size_t WordsFor(int n) { return static_cast<std::size_t>((n + kWordBits - 1) / kWordBits); }
+std::size_t WordsFor(int n) {
+  return static_cast<std::size_t>((n + kWordBits - 1) / kWordBits);
+}
 
 }  // namespace
 

@@ -27,7 +27,9 @@ Bitmap::Bitmap(const BitmapInfo& bi)
   ++liveBitmaps;
 }
 
-Bitmap::~Bitmap() { --liveBitmaps; }
+Bitmap::~Bitmap() {
+  --liveBitmaps;
+}
 
 int Bitmap::PutPixels(int x, int y, int pixels, const BMM_Color_64* ptr) {
   if (ptr == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_ || pixels < 0) return 0;
@@ -43,9 +45,13 @@ BMM_Color_64 Bitmap::GetPixel(int x, int y) const {
   return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
-void Bitmap::DeleteThis() { delete this; }
+void Bitmap::DeleteThis() {
+  delete this;
+}
 
-int Bitmap::LiveCount() { return liveBitmaps.load(); }
+int Bitmap::LiveCount() {
+  return liveBitmaps.load();
+}
 
 Bitmap* BitmapManager::Create(BitmapInfo* bi) {
   if (bi == nullptr || createFails.load() || bi->Width() == 0 || bi->Height() == 0) return nullptr;
@@ -53,15 +59,23 @@ Bitmap* BitmapManager::Create(BitmapInfo* bi) {
   return new Bitmap(*bi);
 }
 
-void BitmapManager::SetCreateFails(bool fails) { createFails = fails; }
+void BitmapManager::SetCreateFails(bool fails) {
+  createFails = fails;
+}
 
-int BitmapManager::CreateCount() const { return creates.load(); }
+int BitmapManager::CreateCount() const {
+  return creates.load();
+}
 
 void* MAX_calloc(std::size_t num, std::size_t size) {
   if (callocFails.load() || num == 0 || size == 0) return nullptr;
   return std::calloc(num, size);
 }
 
-void MAX_free(void* p) { std::free(p); }
+void MAX_free(void* p) {
+  std::free(p);
+}
 
-void SetCallocFails(bool fails) { callocFails = fails; }
+void SetCallocFails(bool fails) {
+  callocFails = fails;
+}

@@ -89,13 +89,17 @@ IOResult MemoryLoad::OpenChunk() {
   return IO_OK;
 }
 
-USHORT MemoryLoad::CurChunkID() { return open_.empty() ? 0 : open_.back().id; }
+USHORT MemoryLoad::CurChunkID() {
+  return open_.empty() ? 0 : open_.back().id;
+}
 
 std::uint64_t MemoryLoad::CurChunkLength() {
   return open_.empty() ? 0 : open_.back().end - open_.back().begin;
 }
 
-std::uint64_t MemoryLoad::BytesLeftInChunk() { return Limit() - pos_; }
+std::uint64_t MemoryLoad::BytesLeftInChunk() {
+  return Limit() - pos_;
+}
 
 IOResult MemoryLoad::CloseChunk() {
   if (open_.empty()) return IO_ERROR;

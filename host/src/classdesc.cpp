@@ -50,8 +50,7 @@ void ClassDesc2::BeginEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags
   editIp_ = ip;
 }
 
-void ClassDesc2::EndEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags,
-                               Animatable* next) {
+void ClassDesc2::EndEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags, Animatable* next) {
   editCalls_.push_back({false, ip, obj, flags, next});
   edited_ = nullptr;
   editIp_ = nullptr;

@@ -28,7 +28,9 @@ bool Matrix2::operator==(const Matrix2& b) const {
   return rows_[0] == b.rows_[0] && rows_[1] == b.rows_[1] && rows_[2] == b.rows_[2];
 }
 
-void Matrix2::Translate(const Point2& p) { rows_[2] += p; }
+void Matrix2::Translate(const Point2& p) {
+  rows_[2] += p;
+}
 
 void Matrix2::Rotate(float angle) {
   const float c = std::cos(angle), s = std::sin(angle);
@@ -41,7 +43,9 @@ void Matrix2::Scale(const Point2& s, BOOL trans) {
   if (trans) rows_[2] = rows_[2] * s;
 }
 
-void Matrix2::Invert() { *this = Inverse(*this); }
+void Matrix2::Invert() {
+  *this = Inverse(*this);
+}
 
 Matrix2 Inverse(const Matrix2& m) {
   const float det = m[0].x * m[1].y - m[0].y * m[1].x;
@@ -61,9 +65,13 @@ Point3 operator*(const Point3& p, const Matrix3& m) {
                 p.x * m[0].z + p.y * m[1].z + p.z * m[2].z + m[3].z);
 }
 
-Point3 operator*(const Matrix3& m, const Point3& p) { return p * m; }
+Point3 operator*(const Matrix3& m, const Point3& p) {
+  return p * m;
+}
 
-Point3& operator*=(Point3& p, const Matrix3& m) { return p = p * m; }
+Point3& operator*=(Point3& p, const Matrix3& m) {
+  return p = p * m;
+}
 
 Point3 VectorTransform(const Matrix3& m, const Point3& p) {
   return Point3(p.x * m[0].x + p.y * m[1].x + p.z * m[2].x,
@@ -71,11 +79,17 @@ Point3 VectorTransform(const Matrix3& m, const Point3& p) {
                 p.x * m[0].z + p.y * m[1].z + p.z * m[2].z);
 }
 
-Point3 VectorTransform(const Point3& p, const Matrix3& m) { return VectorTransform(m, p); }
+Point3 VectorTransform(const Point3& p, const Matrix3& m) {
+  return VectorTransform(m, p);
+}
 
-Point3 Matrix3::VectorTransform(const Point3& p) const { return ::VectorTransform(*this, p); }
+Point3 Matrix3::VectorTransform(const Point3& p) const {
+  return ::VectorTransform(*this, p);
+}
 
-Point3 Matrix3::PointTransform(const Point3& p) const { return p * *this; }
+Point3 Matrix3::PointTransform(const Point3& p) const {
+  return p * *this;
+}
 
 Matrix3 Matrix3::operator*(const Matrix3& b) const {
   return Matrix3(::VectorTransform(b, rows_[0]), ::VectorTransform(b, rows_[1]),
@@ -116,18 +130,28 @@ void Matrix3::Zero() {
   for (Point3& r : rows_) r = Point3();
 }
 
-void Matrix3::RotateX(float angle) { *this = *this * RotateXMatrix(angle); }
-void Matrix3::RotateY(float angle) { *this = *this * RotateYMatrix(angle); }
-void Matrix3::RotateZ(float angle) { *this = *this * RotateZMatrix(angle); }
+void Matrix3::RotateX(float angle) {
+  *this = *this * RotateXMatrix(angle);
+}
+void Matrix3::RotateY(float angle) {
+  *this = *this * RotateYMatrix(angle);
+}
+void Matrix3::RotateZ(float angle) {
+  *this = *this * RotateZMatrix(angle);
+}
 
 void Matrix3::Scale(const Point3& s, BOOL trans) {
   for (int i = 0; i < 3; ++i) rows_[i] = rows_[i] * s;
   if (trans) rows_[3] = rows_[3] * s;
 }
 
-void Matrix3::PreTranslate(const Point3& p) { rows_[3] += ::VectorTransform(*this, p); }
+void Matrix3::PreTranslate(const Point3& p) {
+  rows_[3] += ::VectorTransform(*this, p);
+}
 
-Matrix3& Matrix3::Invert() { return *this = Inverse(*this); }
+Matrix3& Matrix3::Invert() {
+  return *this = Inverse(*this);
+}
 
 Matrix3 Inverse(const Matrix3& m) {
   // Cofactors of the 3x3 part; the translation follows as -t * A^-1.
@@ -258,14 +282,18 @@ BYTE ToByte(float v) {
   return static_cast<BYTE>(scaled);
 }
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float Clamp01(float v) {
+  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 }  // namespace
 
 Color::Color(DWORD rgb)
     : r(GetRValue(rgb) / 255.0f), g(GetGValue(rgb) / 255.0f), b(GetBValue(rgb) / 255.0f) {}
 
-DWORD Color::toRGB() const { return RGB(ToByte(r), ToByte(g), ToByte(b)); }
+DWORD Color::toRGB() const {
+  return RGB(ToByte(r), ToByte(g), ToByte(b));
+}
 
 void Color::ClampMinMax() {
   r = Clamp01(r);

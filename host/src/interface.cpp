@@ -5,7 +5,9 @@
 
 #include "host/node.h"
 
-Interface::Interface() { root_ = new INode(this, 0); }
+Interface::Interface() {
+  root_ = new INode(this, 0);
+}
 
 Interface::~Interface() {
   Reset();
@@ -48,7 +50,8 @@ int Interface::DeleteNode(INode* node, BOOL redraw, BOOL) {
 }
 
 void Interface::DeleteSubtree(INode* node) {
-  while (node->NumberOfChildren() > 0) DeleteSubtree(node->GetChildNode(node->NumberOfChildren() - 1));
+  while (node->NumberOfChildren() > 0)
+    DeleteSubtree(node->GetChildNode(node->NumberOfChildren() - 1));
   node->DeleteMe();
 }
 
@@ -69,7 +72,9 @@ void Interface::ClearPickMode() {
   if (mode != nullptr) mode->ExitMode(GetIObjParam());
 }
 
-void Interface::RedrawViews(TimeValue, DWORD, ReferenceTarget*) { ++redraws_; }
+void Interface::RedrawViews(TimeValue, DWORD, ReferenceTarget*) {
+  ++redraws_;
+}
 
 void Interface::Reset() {
   ClearPickMode();
@@ -99,8 +104,14 @@ IObjParam& TheInterface() {
 
 }  // namespace
 
-Interface* GetCOREInterface() { return &TheInterface(); }
+Interface* GetCOREInterface() {
+  return &TheInterface();
+}
 
-IObjParam* GetIObjParam() { return &TheInterface(); }
+IObjParam* GetIObjParam() {
+  return &TheInterface();
+}
 
-void ResetHost() { TheInterface().Reset(); }
+void ResetHost() {
+  TheInterface().Reset();
+}

@@ -81,7 +81,8 @@ bool PluginModule::RegisterClasses(std::string* error) {
     }
     if (!registry.Add(cd, instance_)) {
       char ids[64];
-      std::snprintf(ids, sizeof ids, "(0x%08X, 0x%08X)", static_cast<unsigned>(cd->ClassID().PartA()),
+      std::snprintf(ids, sizeof ids, "(0x%08X, 0x%08X)",
+                    static_cast<unsigned>(cd->ClassID().PartA()),
                     static_cast<unsigned>(cd->ClassID().PartB()));
       SetError(error, "module " + path_ + ": class " + ids + " of super class " +
                           Hex(cd->SuperClassID()) + " is already offered by another module");
@@ -107,4 +108,6 @@ void PluginModule::Close() {
   handle_ = nullptr;
 }
 
-PluginModule::~PluginModule() { Close(); }
+PluginModule::~PluginModule() {
+  Close();
+}

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool ValidChannel(int mp) { return mp >= 0 && mp < MAX_MESHMAPS; }
+bool ValidChannel(int mp) {
+  return mp >= 0 && mp < MAX_MESHMAPS;
+}
 
 // Map channels compare with a missing channel as an empty, unsupported one.
 bool SameMaps(const std::vector<MeshMap>& a, const std::vector<MeshMap>& b) {
@@ -93,7 +95,9 @@ void Mesh::setNumMapVerts(int mp, int ct, BOOL keep) {
   map.setNumVerts(ct, keep);
 }
 
-int Mesh::getNumMapVerts(int mp) const { return mapSupport(mp) ? maps_[mp].getNumVerts() : 0; }
+int Mesh::getNumMapVerts(int mp) const {
+  return mapSupport(mp) ? maps_[mp].getNumVerts() : 0;
+}
 
 void Mesh::setNumMapFaces(int mp, int ct, BOOL keep) {
   if (!ValidChannel(mp) || ct < 0) return;
@@ -102,11 +106,17 @@ void Mesh::setNumMapFaces(int mp, int ct, BOOL keep) {
   map.setNumFaces(ct, keep);
 }
 
-int Mesh::getNumMapFaces(int mp) const { return mapSupport(mp) ? maps_[mp].getNumFaces() : 0; }
+int Mesh::getNumMapFaces(int mp) const {
+  return mapSupport(mp) ? maps_[mp].getNumFaces() : 0;
+}
 
-UVVert* Mesh::mapVerts(int mp) { return mapSupport(mp) ? maps_[mp].tv.data() : nullptr; }
+UVVert* Mesh::mapVerts(int mp) {
+  return mapSupport(mp) ? maps_[mp].tv.data() : nullptr;
+}
 
-TVFace* Mesh::mapFaces(int mp) { return mapSupport(mp) ? maps_[mp].tf.data() : nullptr; }
+TVFace* Mesh::mapFaces(int mp) {
+  return mapSupport(mp) ? maps_[mp].tf.data() : nullptr;
+}
 
 MeshMap& Mesh::Map(int mp) {
   static MeshMap outside;
@@ -181,7 +191,9 @@ void Mesh::DeepCopy(Mesh* from, ChannelMask channels) {
   InvalidateGeomCache();
 }
 
-void Mesh::FreeAll() { *this = Mesh(); }
+void Mesh::FreeAll() {
+  *this = Mesh();
+}
 
 void Mesh::FindOpenEdges(BitArray& edges) const {
   // Faces per undirected vertex pair; a side is open when its pair has one.
@@ -206,7 +218,7 @@ void Mesh::FindOpenEdges(BitArray& edges) const {
 }
 
 bool Mesh::operator==(const Mesh& o) const {
-  return numVerts == o.numVerts && numFaces == o.numFaces && verts == o.verts &&
-         faces == o.faces && vertSel == o.vertSel && faceSel == o.faceSel &&
-         edgeSel == o.edgeSel && selLevel == o.selLevel && SameMaps(maps_, o.maps_);
+  return numVerts == o.numVerts && numFaces == o.numFaces && verts == o.verts && faces == o.faces &&
+         vertSel == o.vertSel && faceSel == o.faceSel && edgeSel == o.edgeSel &&
+         selLevel == o.selLevel && SameMaps(maps_, o.maps_);
 }

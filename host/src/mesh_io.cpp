@@ -47,7 +47,8 @@ class Bytes {
     U32(static_cast<std::uint32_t>(bits.GetSize()));
     for (int i = 0; i < bits.GetSize(); i += 8) {
       BYTE b = 0;
-      for (int k = 0; k < 8 && i + k < bits.GetSize(); ++k) b |= static_cast<BYTE>(bits[i + k] << k);
+      for (int k = 0; k < 8 && i + k < bits.GetSize(); ++k)
+        b |= static_cast<BYTE>(bits[i + k] << k);
       out_.push_back(b);
     }
   }
@@ -275,8 +276,10 @@ bool Mesh::Validate(bool hadVertSel, bool hadFaceSel, bool hadEdgeSel) {
       {&vertSel, numVerts}, {&faceSel, numFaces}, {&edgeSel, 3 * numFaces}};
   const bool had[] = {hadVertSel, hadFaceSel, hadEdgeSel};
   for (int i = 0; i < 3; ++i) {
-    if (!had[i]) sels[i].first->SetSize(sels[i].second);
-    else if (sels[i].first->GetSize() != sels[i].second) return false;
+    if (!had[i])
+      sels[i].first->SetSize(sels[i].second);
+    else if (sels[i].first->GetSize() != sels[i].second)
+      return false;
   }
   for (const Face& f : faces) {
     if (!ValidTriple(f.v, verts.size())) return false;

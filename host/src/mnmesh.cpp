@@ -4,7 +4,9 @@
 
 namespace {
 
-bool ValidChannel(int mp) { return mp >= 0 && mp < MAX_MESHMAPS; }
+bool ValidChannel(int mp) {
+  return mp >= 0 && mp < MAX_MESHMAPS;
+}
 
 }  // namespace
 

@@ -24,8 +24,7 @@ int SideOf(const MNFace& face, int e) {
 
 }  // namespace
 
-void MNMesh::SplitVertex(int vert, const std::vector<std::vector<int>>& vertFaces,
-                         DWORD flag) {
+void MNMesh::SplitVertex(int vert, const std::vector<std::vector<int>>& vertFaces, DWORD flag) {
   const std::vector<int>& faces = vertFaces[vert];
   if (faces.size() < 2) return;
   // Step 1: fans by union over the unflagged edges at the vertex.

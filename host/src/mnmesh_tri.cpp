@@ -5,7 +5,9 @@
 
 namespace {
 
-bool Bit(const BitArray& bits, int i) { return i < bits.GetSize() && bits[i]; }
+bool Bit(const BitArray& bits, int i) {
+  return i < bits.GetSize() && bits[i];
+}
 
 // Polygon side that side s of fan triangle k (corners 0, k + 1, k + 2) lies on; -1 for an
 // inner diagonal.
@@ -107,7 +109,7 @@ void MNMesh::OutToTri(Mesh& to) const {
         const bool vis = side >= 0 && face.visedg[side];
         tri.setEdgeVis(s, vis ? EDGE_VIS : EDGE_INVIS);
         const bool sel = side >= 0 && (face.edg[side] >= 0 ? e_[face.edg[side]].GetFlag(MN_SEL)
-                                                            : face.edgsel[side] != 0);
+                                                           : face.edgsel[side] != 0);
         if (sel) to.edgeSel.Set(3 * t + s);
       }
       if (face.GetFlag(MN_SEL)) to.faceSel.Set(t);

@@ -24,7 +24,9 @@ INode::~INode() {
   owner_->Unregister(this);
 }
 
-void INode::GetClassName(TSTR& s) { s = "Node"; }
+void INode::GetClassName(TSTR& s) {
+  s = "Node";
+}
 
 INode* INode::GetChildNode(int i) const {
   if (i < 0 || i >= NumberOfChildren()) return nullptr;
@@ -48,7 +50,9 @@ void INode::AttachChild(INode* node, int) {
   children_.push_back(node);
 }
 
-Matrix3 INode::GetNodeTM(TimeValue, Interval*) { return nodeTM_; }
+Matrix3 INode::GetNodeTM(TimeValue, Interval*) {
+  return nodeTM_;
+}
 
 void INode::SetNodeTM(TimeValue, Matrix3& tm) {
   nodeTM_ = tm;
@@ -57,11 +61,17 @@ void INode::SetNodeTM(TimeValue, Matrix3& tm) {
   NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
 }
 
-Matrix3 INode::GetObjectTM(TimeValue, Interval*) { return objOffset_ * nodeTM_; }
+Matrix3 INode::GetObjectTM(TimeValue, Interval*) {
+  return objOffset_ * nodeTM_;
+}
 
-Object* INode::GetObjectRef() { return object_; }
+Object* INode::GetObjectRef() {
+  return object_;
+}
 
-void INode::SetObjectRef(Object* o) { ReplaceReference(0, o, TRUE); }
+void INode::SetObjectRef(Object* o) {
+  ReplaceReference(0, o, TRUE);
+}
 
 BOOL INode::AddWSModifier(WSModifier* mod) {
   if (mod == nullptr) return FALSE;
@@ -112,7 +122,8 @@ void INode::SetTexmapSlot(Texmap* map) {
   texmap_ = map;
 }
 
-RefResult INode::NotifyRefChanged(Interval, RefTargetHandle hTarget, PartID& partID, RefMessage message) {
+RefResult INode::NotifyRefChanged(Interval, RefTargetHandle hTarget, PartID& partID,
+                                  RefMessage message) {
   if (message == REFMSG_GET_NODE_HANDLE) {
     if (partID != 0) *reinterpret_cast<ULONG*>(partID) = handle_;
     return REF_STOP;

@@ -3,30 +3,45 @@
 
 #include "host/node.h"
 
-int BaseObject::Display(TimeValue, INode*, ViewExp*, int) { return 0; }
+int BaseObject::Display(TimeValue, INode*, ViewExp*, int) {
+  return 0;
+}
 
-int BaseObject::Display(TimeValue, INode*, ViewExp*, int, ModContext*) { return 0; }
+int BaseObject::Display(TimeValue, INode*, ViewExp*, int, ModContext*) {
+  return 0;
+}
 
-int BaseObject::HitTest(TimeValue, INode*, int, int, int, IPoint2*, ViewExp*) { return 0; }
+int BaseObject::HitTest(TimeValue, INode*, int, int, int, IPoint2*, ViewExp*) {
+  return 0;
+}
 
 int BaseObject::HitTest(TimeValue, INode*, int, int, int, IPoint2*, ViewExp*, ModContext*) {
   return 0;
 }
 
-void BaseObject::GetWorldBoundBox(TimeValue, INode*, ViewExp*, Box3& box) { box.Init(); }
+void BaseObject::GetWorldBoundBox(TimeValue, INode*, ViewExp*, Box3& box) {
+  box.Init();
+}
 
-void BaseObject::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box,
-                                  ModContext*) {
+void BaseObject::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box, ModContext*) {
   GetWorldBoundBox(t, inode, vpt, box);
 }
 
-void BaseObject::GetLocalBoundBox(TimeValue, INode*, ViewExp*, Box3& box) { box.Init(); }
+void BaseObject::GetLocalBoundBox(TimeValue, INode*, ViewExp*, Box3& box) {
+  box.Init();
+}
 
-void BaseObject::InitNodeName(TSTR& s) { s = GetObjectName(); }
+void BaseObject::InitNodeName(TSTR& s) {
+  s = GetObjectName();
+}
 
-ObjectState Object::Eval(TimeValue) { return ObjectState(this); }
+ObjectState Object::Eval(TimeValue) {
+  return ObjectState(this);
+}
 
-Interval Object::ObjectValidity(TimeValue) { return FOREVER; }
+Interval Object::ObjectValidity(TimeValue) {
+  return FOREVER;
+}
 
 void Object::UpdateValidity(int nchan, Interval v) {
   if (nchan < 0 || nchan >= NUM_OBJ_CHANS) return;
@@ -43,7 +58,9 @@ void Object::SetChannelValidity(int nchan, Interval v) {
   chanValid_[nchan] = v;
 }
 
-int Object::CanConvertToType(Class_ID obtype) { return obtype == ClassID() ? 1 : 0; }
+int Object::CanConvertToType(Class_ID obtype) {
+  return obtype == ClassID() ? 1 : 0;
+}
 
 Object* Object::ConvertToType(TimeValue, Class_ID obtype) {
   return obtype == ClassID() ? this : nullptr;
@@ -71,6 +88,10 @@ Mesh* GeomObject::GetRenderMesh(TimeValue, INode*, View&, BOOL& needDelete) {
   return nullptr;
 }
 
-void ShapeObject::MakePolyShape(TimeValue, PolyShape& shape, int, BOOL) { shape.NewShape(); }
+void ShapeObject::MakePolyShape(TimeValue, PolyShape& shape, int, BOOL) {
+  shape.NewShape();
+}
 
-Interval Modifier::LocalValidity(TimeValue) { return FOREVER; }
+Interval Modifier::LocalValidity(TimeValue) {
+  return FOREVER;
+}

@@ -7,7 +7,9 @@ constexpr USHORT kMeshChunk = 0x0100;
 
 }  // namespace
 
-void PolyObject::GetClassName(TSTR& s) { s = "PolyObject"; }
+void PolyObject::GetClassName(TSTR& s) {
+  s = "PolyObject";
+}
 
 BOOL PolyObject::PolygonCount(TimeValue, int& numFaces, int& numVerts) {
   numFaces = mm.numf();

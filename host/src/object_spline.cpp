@@ -54,7 +54,9 @@ IOResult LoadLine(ILoad* iload, PolyLine& line) {
 
 }  // namespace
 
-void SplineShape::GetClassName(TSTR& s) { s = "SplineShape"; }
+void SplineShape::GetClassName(TSTR& s) {
+  s = "SplineShape";
+}
 
 int SplineShape::CanConvertToType(Class_ID obtype) {
   return obtype == splineShapeClassID || obtype == genericShapeClassID ? 1 : 0;
@@ -64,7 +66,9 @@ Object* SplineShape::ConvertToType(TimeValue, Class_ID obtype) {
   return CanConvertToType(obtype) != 0 ? this : nullptr;
 }
 
-void SplineShape::MakePolyShape(TimeValue, PolyShape& out, int, BOOL) { out = shape; }
+void SplineShape::MakePolyShape(TimeValue, PolyShape& out, int, BOOL) {
+  out = shape;
+}
 
 void SplineShape::GetLocalBoundBox(TimeValue, INode*, ViewExp*, Box3& box) {
   box = shape.GetBoundingBox();

@@ -8,9 +8,13 @@ constexpr USHORT kMeshChunk = 0x0100;
 
 }  // namespace
 
-void TriObject::GetClassName(TSTR& s) { s = "TriObject"; }
+void TriObject::GetClassName(TSTR& s) {
+  s = "TriObject";
+}
 
-int TriObject::CanConvertToType(Class_ID obtype) { return obtype == triObjectClassID ? 1 : 0; }
+int TriObject::CanConvertToType(Class_ID obtype) {
+  return obtype == triObjectClassID ? 1 : 0;
+}
 
 Object* TriObject::ConvertToType(TimeValue, Class_ID obtype) {
   return obtype == triObjectClassID ? this : nullptr;
@@ -64,4 +68,6 @@ IOResult TriObject::Load(ILoad* iload) {
   return res == IO_END ? IO_OK : res;
 }
 
-TriObject* CreateNewTriObject() { return new TriObject; }
+TriObject* CreateNewTriObject() {
+  return new TriObject;
+}

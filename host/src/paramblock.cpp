@@ -77,7 +77,9 @@ IParamBlock2::IParamBlock2(ParamBlockDesc2* desc, ReferenceMaker* owner)
 
 IParamBlock2::~IParamBlock2() = default;
 
-void IParamBlock2::GetClassName(TSTR& s) { s = "ParamBlock2"; }
+void IParamBlock2::GetClassName(TSTR& s) {
+  s = "ParamBlock2";
+}
 
 ReferenceMaker* IParamBlock2::GetOwner() {
   const std::vector<ReferenceMaker*>& deps = Dependents();
@@ -128,7 +130,8 @@ bool IParamBlock2::Holds(const ParamDef& def) const {
 int IParamBlock2::FirstRefIndex(int paramIndex) {
   int n = 0;
   for (int i = 0; i < paramIndex; ++i) {
-    if (Holds(desc_->GetParamDefByIndex(i))) n += static_cast<int>(values_[static_cast<size_t>(i)].size());
+    if (Holds(desc_->GetParamDefByIndex(i)))
+      n += static_cast<int>(values_[static_cast<size_t>(i)].size());
   }
   return n;
 }
@@ -394,7 +397,9 @@ BOOL IParamBlock2::SetValue(ParamID id, TimeValue, std::nullptr_t, int tabIndex)
 
 // ---- References -----------------------------------------------------------------------------
 
-int IParamBlock2::NumRefs() { return FirstRefIndex(desc_->Count()); }
+int IParamBlock2::NumRefs() {
+  return FirstRefIndex(desc_->Count());
+}
 
 RefTargetHandle IParamBlock2::GetReference(int i) {
   int pi = 0;

@@ -101,4 +101,6 @@ const ParamDef* ParamBlockDesc2::GetParamDef(ParamID id) const {
   return i < 0 ? nullptr : &params_[static_cast<size_t>(i)];
 }
 
-void ParamBlockDesc2::InvalidateUI(ParamID /*id*/) { ++invalidations_; }
+void ParamBlockDesc2::InvalidateUI(ParamID /*id*/) {
+  ++invalidations_;
+}

@@ -9,7 +9,9 @@
 
 namespace {
 
-png_uint_32 Format(int channels) { return channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB; }
+png_uint_32 Format(int channels) {
+  return channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+}
 
 }  // namespace
 

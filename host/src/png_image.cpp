@@ -32,11 +32,13 @@ void RgbImage::set(int x, int y, Rgb c) {
   if (Contains(x, y)) pixels_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
-void RgbImage::Fill(Rgb c) { pixels_.assign(pixels_.size(), c); }
+void RgbImage::Fill(Rgb c) {
+  pixels_.assign(pixels_.size(), c);
+}
 
 bool RgbImage::WritePng(const std::string& path, std::string& error) const {
-  return WritePngFile(path, width_, height_, 3, reinterpret_cast<const std::uint8_t*>(pixels_.data()),
-                      error);
+  return WritePngFile(path, width_, height_, 3,
+                      reinterpret_cast<const std::uint8_t*>(pixels_.data()), error);
 }
 
 bool RgbImage::ReadPng(const std::string& path, RgbImage& out, std::string& error) {

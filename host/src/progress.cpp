@@ -13,7 +13,9 @@ ProgressRecord MakeRecord(ProgressRecord::Kind kind, std::string title, int pct,
   return ProgressRecord{kind, std::move(title), pct, showPct, std::chrono::steady_clock::now()};
 }
 
-bool StderrIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+bool StderrIsTerminal() {
+  return isatty(STDERR_FILENO) == 1;
+}
 
 }  // namespace
 
@@ -32,8 +34,8 @@ BOOL Interface::ProgressStart(LPCSTR title, BOOL dispBar, LPTHREAD_START_ROUTINE
 void Interface::ProgressUpdate(int pct, BOOL showPct, LPCSTR title) {
   std::lock_guard<std::mutex> lock(progressMutex_);
   if (title != nullptr) barTitle_ = title;
-  progress_.push_back(MakeRecord(ProgressRecord::kUpdate, title != nullptr ? title : "", pct,
-                                 showPct));
+  progress_.push_back(
+      MakeRecord(ProgressRecord::kUpdate, title != nullptr ? title : "", pct, showPct));
   DrawBar(pct, showPct);
 }
 

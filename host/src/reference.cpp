@@ -62,7 +62,9 @@ RefResult ReferenceMaker::ReplaceReference(int which, RefTargetHandle newtarg, B
   return REF_SUCCEED;
 }
 
-RefResult ReferenceMaker::DeleteReference(int i) { return ReplaceReference(i, nullptr, TRUE); }
+RefResult ReferenceMaker::DeleteReference(int i) {
+  return ReplaceReference(i, nullptr, TRUE);
+}
 
 void ReferenceMaker::DropHeld(ReferenceTarget* target) {
   EraseOne(held_, target);
@@ -100,11 +102,17 @@ void ReferenceMaker::DeleteMe() {
 
 // ReferenceTarget -------------------------------------------------------------------------
 
-ReferenceTarget::~ReferenceTarget() { DeleteAllRefsToMe(); }
+ReferenceTarget::~ReferenceTarget() {
+  DeleteAllRefsToMe();
+}
 
-void ReferenceTarget::AddDependent(ReferenceMaker* maker) { dependents_.push_back(maker); }
+void ReferenceTarget::AddDependent(ReferenceMaker* maker) {
+  dependents_.push_back(maker);
+}
 
-void ReferenceTarget::RemoveDependent(ReferenceMaker* maker) { EraseOne(dependents_, maker); }
+void ReferenceTarget::RemoveDependent(ReferenceMaker* maker) {
+  EraseOne(dependents_, maker);
+}
 
 void ReferenceTarget::DeleteAllRefsToMe() {
   while (!dependents_.empty()) {
@@ -143,7 +151,9 @@ RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, R
   return REF_SUCCEED;
 }
 
-RefTargetHandle ReferenceTarget::Clone(RemapDir&) { return nullptr; }
+RefTargetHandle ReferenceTarget::Clone(RemapDir&) {
+  return nullptr;
+}
 
 void ReferenceTarget::BaseClone(ReferenceTarget* from, ReferenceTarget* to, RemapDir& remap) {
   if (from != nullptr && to != nullptr && remap.FindMapping(from) == nullptr) {

@@ -26,9 +26,10 @@ BOOL ClassRegistry::Add(ClassDesc* cd, HINSTANCE module) {
 }
 
 void ClassRegistry::Remove(const ClassDesc* cd) {
-  records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                [cd](const Record& r) { return r.cd == cd && r.module != nullptr; }),
-                 records_.end());
+  records_.erase(
+      std::remove_if(records_.begin(), records_.end(),
+                     [cd](const Record& r) { return r.cd == cd && r.module != nullptr; }),
+      records_.end());
 }
 
 void ClassRegistry::RemoveModule(HINSTANCE module) {

@@ -178,7 +178,8 @@ class SceneWriter {
   IOResult WriteNode(INode* node) {
     isave_->BeginChunk(kNodeChunk);
     INode* parent = node->GetParentNode();
-    IOResult r = Put(isave_, static_cast<std::int32_t>(parent->IsRootNode() ? -1 : IndexOf(parent)));
+    IOResult r =
+        Put(isave_, static_cast<std::int32_t>(parent->IsRootNode() ? -1 : IndexOf(parent)));
     const std::string name = node->GetName();
     if (r == IO_OK) r = Put(isave_, static_cast<std::uint32_t>(name.size()));
     if (r == IO_OK && !name.empty()) {
@@ -312,8 +313,8 @@ class SceneReader {
       ClassDesc2* owner = dynamic_cast<ClassDesc2*>(GetClassRegistry().Find(sclass, cid));
       ParamBlockDesc2* pbd = owner != nullptr ? owner->GetParamBlockDescByID(blockID) : nullptr;
       if (pbd == nullptr) {
-        return Fail(where + ": no loaded module offers parameter block " +
-                    std::to_string(blockID) + " of class " + ClassText(sclass, cid));
+        return Fail(where + ": no loaded module offers parameter block " + std::to_string(blockID) +
+                    " of class " + ClassText(sclass, cid));
       }
       e.target = CreateParameterBlock2(pbd, nullptr);
       return true;
@@ -354,8 +355,9 @@ class SceneReader {
   }
 
   ReferenceTarget* Target(std::int32_t i) const {
-    return i >= 0 && i < static_cast<std::int32_t>(entries_.size()) ? entries_[static_cast<size_t>(i)].target
-                                                                   : nullptr;
+    return i >= 0 && i < static_cast<std::int32_t>(entries_.size())
+               ? entries_[static_cast<size_t>(i)].target
+               : nullptr;
   }
 
   bool ValidIndex(std::int32_t i) const {
@@ -452,7 +454,8 @@ class SceneReader {
   std::vector<ReferenceTarget*> Unreferenced() const {
     std::vector<ReferenceTarget*> free;
     for (const LoadedEntry& e : entries_) {
-      if (e.kind != kNodeEntry && e.target != nullptr && !e.target->HasDependents()) free.push_back(e.target);
+      if (e.kind != kNodeEntry && e.target != nullptr && !e.target->HasDependents())
+        free.push_back(e.target);
     }
     return free;
   }

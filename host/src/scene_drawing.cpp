@@ -30,8 +30,10 @@ void DrawHostWires(TimeValue t, INode* node, Object* obj, GraphicsWindow* gw) {
   if (shape == nullptr && tri == nullptr) return;
   gw->setTransform(node->GetObjectTM(t));
   gw->setColor(LINE_COLOR, WireColor(node));
-  if (shape != nullptr) shape->shape.Render(gw, node->Mtls(), nullptr, COMP_ALL, node->NumMtls());
-  else tri->mesh.render(gw, node->Mtls(), nullptr, COMP_ALL, node->NumMtls());
+  if (shape != nullptr)
+    shape->shape.Render(gw, node->Mtls(), nullptr, COMP_ALL, node->NumMtls());
+  else
+    tri->mesh.render(gw, node->Mtls(), nullptr, COMP_ALL, node->NumMtls());
 }
 
 // The viewport's texture of the node's map, when its display is on; never while a render

@@ -3,9 +3,12 @@
 
 Point3 ShadeContext::PointTo(const Point3& p, RefFrame ito) {
   switch (ito) {
-    case REF_WORLD: return p * cameraToWorld;
-    case REF_OBJECT: return (p * cameraToWorld) * worldToObject;
-    default: return p;
+    case REF_WORLD:
+      return p * cameraToWorld;
+    case REF_OBJECT:
+      return (p * cameraToWorld) * worldToObject;
+    default:
+      return p;
   }
 }
 

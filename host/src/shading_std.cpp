@@ -54,9 +54,9 @@ bool RegisterShadingClasses() {
   ClassRegistry& registry = GetClassRegistry();
   static HostClassDesc<StdUVGen> uvGenDesc("StdUVGen", UVGEN_CLASS_ID, stdUVGenClassID);
   static HostClassDesc<StdTexoutGen> texoutDesc("StdTexoutGen", TEXOUTPUT_CLASS_ID,
-                                                  stdTexoutGenClassID);
+                                                stdTexoutGenClassID);
   static HostClassDesc<ConstantTexmap> constantDesc("Constant", TEXMAP_CLASS_ID,
-                                                      constantTexmapClassID);
+                                                    constantTexmapClassID);
   registry.Add(&uvGenDesc, nullptr);
   registry.Add(&texoutDesc, nullptr);
   registry.Add(&constantDesc, nullptr);
@@ -76,15 +76,23 @@ struct ConstantRecord {
 
 }  // namespace
 
-UVGen* GetNewDefaultUVGen() { return new StdUVGen; }
+UVGen* GetNewDefaultUVGen() {
+  return new StdUVGen;
+}
 
-TextureOutput* GetNewDefaultTextureOutput() { return new StdTexoutGen; }
+TextureOutput* GetNewDefaultTextureOutput() {
+  return new StdTexoutGen;
+}
 
 // ---- StdUVGen ---------------------------------------------------------------------------------
 
-Class_ID StdUVGen::ClassID() { return stdUVGenClassID; }
+Class_ID StdUVGen::ClassID() {
+  return stdUVGenClassID;
+}
 
-ULONG StdUVGen::Requirements(int /*subMtlNum*/) { return MTLREQ_UV; }
+ULONG StdUVGen::Requirements(int /*subMtlNum*/) {
+  return MTLREQ_UV;
+}
 
 void StdUVGen::MappingsRequired(int /*subMtlNum*/, BitArray& mapreq, BitArray& /*bumpreq*/) {
   if (mapChannel_ < 0) return;
@@ -92,7 +100,9 @@ void StdUVGen::MappingsRequired(int /*subMtlNum*/, BitArray& mapreq, BitArray& /
   mapreq.Set(mapChannel_);
 }
 
-void StdUVGen::Update(TimeValue /*t*/, Interval& /*valid*/) { ++updates_; }
+void StdUVGen::Update(TimeValue /*t*/, Interval& /*valid*/) {
+  ++updates_;
+}
 
 void StdUVGen::Reset() {
   mapChannel_ = 1;
@@ -110,7 +120,9 @@ void StdUVGen::CopySettings(const StdUVGen& o) {
   slotType_ = o.slotType_;
 }
 
-RefTargetHandle StdUVGen::Clone(RemapDir& remap) { return CloneWithBase(*this, remap); }
+RefTargetHandle StdUVGen::Clone(RemapDir& remap) {
+  return CloneWithBase(*this, remap);
+}
 
 IOResult StdUVGen::Save(ISave* isave) {
   const UVGenRecord rec{mapChannel_, uvwSource_, tiling_, symFlags_, slotType_};
@@ -131,21 +143,33 @@ IOResult StdUVGen::Load(ILoad* iload) {
 
 // ---- StdTexoutGen -----------------------------------------------------------------------------
 
-Class_ID StdTexoutGen::ClassID() { return stdTexoutGenClassID; }
+Class_ID StdTexoutGen::ClassID() {
+  return stdTexoutGenClassID;
+}
 
 AColor StdTexoutGen::Filter(AColor c) {
   return AColor(c.r * level_, c.g * level_, c.b * level_, c.a);
 }
 
-void StdTexoutGen::SetOutputLevel(TimeValue /*t*/, float v) { level_ = v; }
+void StdTexoutGen::SetOutputLevel(TimeValue /*t*/, float v) {
+  level_ = v;
+}
 
-void StdTexoutGen::Update(TimeValue /*t*/, Interval& /*valid*/) { ++updates_; }
+void StdTexoutGen::Update(TimeValue /*t*/, Interval& /*valid*/) {
+  ++updates_;
+}
 
-void StdTexoutGen::CopySettings(const StdTexoutGen& o) { level_ = o.level_; }
+void StdTexoutGen::CopySettings(const StdTexoutGen& o) {
+  level_ = o.level_;
+}
 
-RefTargetHandle StdTexoutGen::Clone(RemapDir& remap) { return CloneWithBase(*this, remap); }
+RefTargetHandle StdTexoutGen::Clone(RemapDir& remap) {
+  return CloneWithBase(*this, remap);
+}
 
-IOResult StdTexoutGen::Save(ISave* isave) { return SaveWithBase(*this, isave, &level_, sizeof level_); }
+IOResult StdTexoutGen::Save(ISave* isave) {
+  return SaveWithBase(*this, isave, &level_, sizeof level_);
+}
 
 IOResult StdTexoutGen::Load(ILoad* iload) {
   float level = level_;
@@ -156,20 +180,30 @@ IOResult StdTexoutGen::Load(ILoad* iload) {
 
 // ---- ConstantTexmap ---------------------------------------------------------------------------
 
-Class_ID ConstantTexmap::ClassID() { return constantTexmapClassID; }
+Class_ID ConstantTexmap::ClassID() {
+  return constantTexmapClassID;
+}
 
-AColor ConstantTexmap::EvalColor(ShadeContext& /*sc*/) { return color_; }
+AColor ConstantTexmap::EvalColor(ShadeContext& /*sc*/) {
+  return color_;
+}
 
-Point3 ConstantTexmap::EvalNormalPerturb(ShadeContext& /*sc*/) { return perturb_; }
+Point3 ConstantTexmap::EvalNormalPerturb(ShadeContext& /*sc*/) {
+  return perturb_;
+}
 
-void ConstantTexmap::Update(TimeValue /*t*/, Interval& /*valid*/) { ++updates_; }
+void ConstantTexmap::Update(TimeValue /*t*/, Interval& /*valid*/) {
+  ++updates_;
+}
 
 void ConstantTexmap::CopySettings(const ConstantTexmap& o) {
   color_ = o.color_;
   perturb_ = o.perturb_;
 }
 
-RefTargetHandle ConstantTexmap::Clone(RemapDir& remap) { return CloneWithBase(*this, remap); }
+RefTargetHandle ConstantTexmap::Clone(RemapDir& remap) {
+  return CloneWithBase(*this, remap);
+}
 
 IOResult ConstantTexmap::Save(ISave* isave) {
   const ConstantRecord rec{{color_.r, color_.g, color_.b, color_.a},
@@ -178,7 +212,8 @@ IOResult ConstantTexmap::Save(ISave* isave) {
 }
 
 IOResult ConstantTexmap::Load(ILoad* iload) {
-  ConstantRecord rec{{color_.r, color_.g, color_.b, color_.a}, {perturb_.x, perturb_.y, perturb_.z}};
+  ConstantRecord rec{{color_.r, color_.g, color_.b, color_.a},
+                     {perturb_.x, perturb_.y, perturb_.z}};
   IOResult r = LoadWithBase(*this, iload, &rec, sizeof rec);
   if (r != IO_OK) return r;
   color_ = AColor(rec.color[0], rec.color[1], rec.color[2], rec.color[3]);

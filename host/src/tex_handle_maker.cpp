@@ -21,8 +21,8 @@ class ImageTexture : public TexHandle {
 
 }  // namespace
 
-DIBImage* TexHandleMaker::BitmapToDIB(Bitmap* bm, int symflags, int /*extraFlags*/,
-                                      BOOL /*forceW*/, BOOL /*forceH*/) {
+DIBImage* TexHandleMaker::BitmapToDIB(Bitmap* bm, int symflags, int /*extraFlags*/, BOOL /*forceW*/,
+                                      BOOL /*forceH*/) {
   lastSymFlags_ = symflags;
   if (bm == nullptr) return nullptr;
   auto* image = new DIBImage;

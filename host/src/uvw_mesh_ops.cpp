@@ -7,7 +7,9 @@
 
 namespace {
 
-bool ValidChannel(int mp) { return mp >= 0 && mp < MAX_MESHMAPS; }
+bool ValidChannel(int mp) {
+  return mp >= 0 && mp < MAX_MESHMAPS;
+}
 
 }  // namespace
 
@@ -104,9 +106,13 @@ int MNMesh::PropegateComponentFlags(int slTo, DWORD flTo, int slFrom, DWORD flFr
                                     bool /*ampersand*/, bool set) {
   if (slTo != slFrom) return 0;
   switch (slTo) {
-    case MNM_SL_VERTEX: return SpreadFlags(v_, flTo, flFrom, set);
-    case MNM_SL_EDGE: return SpreadFlags(e_, flTo, flFrom, set);
-    case MNM_SL_FACE: return SpreadFlags(f_, flTo, flFrom, set);
-    default: return 0;
+    case MNM_SL_VERTEX:
+      return SpreadFlags(v_, flTo, flFrom, set);
+    case MNM_SL_EDGE:
+      return SpreadFlags(e_, flTo, flFrom, set);
+    case MNM_SL_FACE:
+      return SpreadFlags(f_, flTo, flFrom, set);
+    default:
+      return 0;
   }
 }

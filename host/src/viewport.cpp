@@ -19,7 +19,9 @@ bool Finite(const Point3& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-bool Finite(const Point2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(const Point2& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 int Outcode(double x, double y, double x0, double y0, double x1, double y1) {
   return (x < x0 ? 1 : 0) | (x > x1 ? 2 : 0) | (y < y0 ? 4 : 0) | (y > y1 ? 8 : 0);

@@ -44,8 +44,10 @@ bool SegmentMeetsRect(const ScreenRect& r, const Point2& a, const Point2& b) {
       continue;
     }
     double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[i] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   return true;

@@ -129,9 +129,13 @@ TEST_F(ClassDescTest, AutomaticBlocksAreMadeOnlyForAutoConstructDescriptions) {
     void SetReference(int i, RefTargetHandle r) override { refs[i] = r; }
     RefTargetHandle refs[2] = {nullptr, nullptr};
   };
-  ParamBlockDesc2 automatic({.id = 5, .internalName = "auto", .owner = &desc,
-                             .flags = P_AUTO_CONSTRUCT, .refIndex = 1,
-                             .params = {{.id = 0, .internalName = "x", .type = TYPE_INT, .def = 4}}});
+  ParamBlockDesc2 automatic(
+      {.id = 5,
+       .internalName = "auto",
+       .owner = &desc,
+       .flags = P_AUTO_CONSTRUCT,
+       .refIndex = 1,
+       .params = {{.id = 0, .internalName = "x", .type = TYPE_INT, .def = 4}}});
   Owner* owner = new Owner;
   desc.MakeAutoParamBlocks(owner);
   EXPECT_EQ(owner->refs[0], nullptr);

@@ -128,8 +128,8 @@ TEST(FBox2Test, ContainsIncludesTheBorder) {
   struct Case {
     Point2 p;
     bool inside;
-  } cases[] = {{{0.5f, 1}, true},  {{0, 0}, true},     {{1, 2}, true},  {{0, 1}, true},
-               {{1, 0.5f}, true},  {{-0.001f, 1}, false}, {{0.5f, 2.001f}, false}};
+  } cases[] = {{{0.5f, 1}, true}, {{0, 0}, true},        {{1, 2}, true},         {{0, 1}, true},
+               {{1, 0.5f}, true}, {{-0.001f, 1}, false}, {{0.5f, 2.001f}, false}};
   for (const Case& c : cases) EXPECT_EQ(box.Contains(c.p), c.inside) << c.p.x << "," << c.p.y;
   EXPECT_TRUE(FBox2().IsEmpty());
   EXPECT_FALSE(FBox2().Contains(Point2(0, 0)));

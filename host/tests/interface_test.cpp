@@ -19,7 +19,8 @@ class Interfaces : public ::testing::Test {
 // Records the host's calls in one shared log.
 class LoggingMode : public PickModeCallback {
  public:
-  LoggingMode(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {}
+  LoggingMode(std::string name, std::vector<std::string>* log)
+      : name_(std::move(name)), log_(log) {}
   BOOL HitTest(IObjParam*, HWND, ViewExp*, IPoint2, int) override { return FALSE; }
   BOOL Pick(IObjParam*, ViewExp*) override { return FALSE; }
   void EnterMode(IObjParam* ip) override {
@@ -97,8 +98,8 @@ TEST_F(Interfaces, PickModeEntersEndsThePreviousOneAndClears) {
   ip->ClearPickMode();
   EXPECT_EQ(ip->GetCurPickMode(), nullptr);
   ip->ClearPickMode();
-  EXPECT_EQ(log, (std::vector<std::string>{"enter first", "exit first", "enter second",
-                                           "exit second"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"enter first", "exit first", "enter second", "exit second"}));
 }
 
 }  // namespace

@@ -47,9 +47,8 @@ TEST(LoaderTest, TheTestModuleLoadsAndItsClassesAreListed) {
   EXPECT_EQ(pb->GetFloat(0), 2.5f);
   static_cast<ReferenceMaker*>(made)->DeleteMe();
 
-  auto calls = reinterpret_cast<int (*)(DWORD)>(dlsym(dlopen(ModulePath("good").c_str(),
-                                                             RTLD_NOW | RTLD_NOLOAD),
-                                                      "TestModuleEntryCalls"));
+  auto calls = reinterpret_cast<int (*)(DWORD)>(
+      dlsym(dlopen(ModulePath("good").c_str(), RTLD_NOW | RTLD_NOLOAD), "TestModuleEntryCalls"));
   ASSERT_NE(calls, nullptr);
   EXPECT_EQ(calls(DLL_PROCESS_ATTACH), 1);
 

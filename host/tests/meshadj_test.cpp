@@ -13,8 +13,11 @@ TEST(AdjEdgeListTest, EdgesInOrderOfFirstAppearanceWithTheirFaces) {
   ASSERT_NE(adj, nullptr);
   struct Expected {
     DWORD v0, v1, f0, f1;
-  } expected[] = {{0, 1, 0, UNDEFINED}, {1, 3, 0, UNDEFINED}, {3, 0, 0, 1},
-                  {3, 2, 1, UNDEFINED}, {2, 0, 1, UNDEFINED}};
+  } expected[] = {{0, 1, 0, UNDEFINED},
+                  {1, 3, 0, UNDEFINED},
+                  {3, 0, 0, 1},
+                  {3, 2, 1, UNDEFINED},
+                  {2, 0, 1, UNDEFINED}};
   ASSERT_EQ(adj->edges.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
     const MEdge& e = adj->edges[i];

@@ -28,7 +28,9 @@ MNMesh GridPoly(int nx, int ny) {
   return mm;
 }
 
-int Vert(int nx, int i, int j) { return j * (nx + 1) + i; }
+int Vert(int nx, int i, int j) {
+  return j * (nx + 1) + i;
+}
 
 void Flag(MNMesh& mm, int a, int b) {
   const int e = mm.FindEdgeFromVertToVert(a, b);

@@ -94,12 +94,11 @@ TEST_P(CycleRefused, ReferenceClosingACycleFailsAndChangesNothing) {
   EXPECT_EQ(to->Dependents().size(), dependentsBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    References, CycleRefused,
-    ::testing::Values(CycleCase{"Self", {}, {0, 0}},
-                      CycleCase{"Direct", {{0, 1}}, {1, 0}},
-                      CycleCase{"ThroughAThird", {{0, 1}, {1, 2}}, {2, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(References, CycleRefused,
+                         ::testing::Values(CycleCase{"Self", {}, {0, 0}},
+                                           CycleCase{"Direct", {{0, 1}}, {1, 0}},
+                                           CycleCase{"ThroughAThird", {{0, 1}, {1, 2}}, {2, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(References, SharedTargetWithoutCycleIsAccepted) {
   Pinned a(3), b(3), shared(1);

@@ -63,7 +63,8 @@ class SceneDrawing : public ::testing::Test {
   INode* AddSquareSpline(Point3 at, DWORD wire) {
     auto* spline = new SplineShape;
     PolyLine& line = spline->shape.NewLine();
-    for (Point3 p : {Point3(-10, -10, 0), Point3(10, -10, 0), Point3(10, 10, 0), Point3(-10, 10, 0)}) {
+    for (Point3 p :
+         {Point3(-10, -10, 0), Point3(10, -10, 0), Point3(10, 10, 0), Point3(-10, 10, 0)}) {
       line.Append(PolyPt(p));
     }
     line.Close();

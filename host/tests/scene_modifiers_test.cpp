@@ -75,7 +75,9 @@ ParamBlockDesc2 liftBlock({
                {.id = kScale, .internalName = "Scale", .type = TYPE_FLOAT, .def = 1.0f}},
 });
 
-Lift::Lift() { GetLiftDesc().MakeAutoParamBlocks(this); }
+Lift::Lift() {
+  GetLiftDesc().MakeAutoParamBlocks(this);
+}
 
 // Chunk headers are a 2-byte ID and an 8-byte length, little-endian.
 struct ChunkAt {
@@ -295,7 +297,10 @@ TEST_F(SceneModifiersTest, ADamagedModifierRecordFailsTheLoadAndLeavesNothing) {
        [](std::vector<BYTE>& b) { SetRef(b, kRoad, 1, static_cast<std::int32_t>(NumEntries(b))); },
        "reference number"},
       {"a pick of the modified node itself",
-       [&](std::vector<BYTE>& b) { SetRef(b, firstBlock(b), kTarget, static_cast<std::int32_t>(kRoad)); }, "refused"},
+       [&](std::vector<BYTE>& b) {
+         SetRef(b, firstBlock(b), kTarget, static_cast<std::int32_t>(kRoad));
+       },
+       "refused"},
   };
   BuildScene();
   const std::vector<BYTE> bytes = Save();

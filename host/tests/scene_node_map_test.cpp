@@ -17,7 +17,9 @@ HINSTANCE const kTestModule = reinterpret_cast<HINSTANCE>(0x5CE4);
 class Flatten : public WSModifier {
  public:
   Class_ID ClassID() override { return kFlattenClassID; }
-  RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+  RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override {
+    return REF_SUCCEED;
+  }
   void ModifyObject(TimeValue, ModContext&, ObjectState*, INode*) override {}
 };
 

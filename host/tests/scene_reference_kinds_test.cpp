@@ -55,7 +55,9 @@ ParamBlockDesc2 holderBlock({
     .params = {{.id = kPick, .internalName = "Pick", .type = TYPE_INODE}},
 });
 
-Holder::Holder() { GetHolderDesc().MakeAutoParamBlocks(this); }
+Holder::Holder() {
+  GetHolderDesc().MakeAutoParamBlocks(this);
+}
 
 // Where each entry of a saved scene keeps its class and its references.
 struct EntryAt {

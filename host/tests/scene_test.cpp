@@ -79,7 +79,9 @@ ParamBlockDesc2 widgetBlock({
                {.id = kNodes, .internalName = "Nodes", .type = TYPE_INODE_TAB, .tabSize = 4}},
 });
 
-Widget::Widget() { GetWidgetDesc().MakeAutoParamBlocks(this); }
+Widget::Widget() {
+  GetWidgetDesc().MakeAutoParamBlocks(this);
+}
 
 class Warp : public WSModifier {
  public:
@@ -285,8 +287,7 @@ TEST_F(SceneTest, AClassNoModuleOffersIsNamed) {
   MemoryLoad load(bytes);
   std::string error;
   EXPECT_EQ(LoadScene(ip, &load, &error), IO_ERROR);
-  EXPECT_NE(error.find("no loaded module offers class (0x00005CE1, 0x00000001)"),
-            std::string::npos)
+  EXPECT_NE(error.find("no loaded module offers class (0x00005CE1, 0x00000001)"), std::string::npos)
       << error;
   EXPECT_EQ(ip->GetRootNode()->NumberOfChildren(), 0);
 }

@@ -6,7 +6,9 @@
 
 namespace {
 
-AColor Grey(float v) { return AColor(v, v, v, 1.0f); }
+AColor Grey(float v) {
+  return AColor(v, v, v, 1.0f);
+}
 
 TEST(ShadingTest, BaseDataRoundTripsInsideTheCallersChunk) {
   ConstantTexmap map(Grey(0.5f));
@@ -78,8 +80,9 @@ TEST(ShadingTest, HostShadingClassesAreRegisteredAndRoundTripTheirSettings) {
     SClass_ID sclass;
     Class_ID cid;
   };
-  for (Case c : {Case{UVGEN_CLASS_ID, stdUVGenClassID}, Case{TEXOUTPUT_CLASS_ID, stdTexoutGenClassID},
-                 Case{TEXMAP_CLASS_ID, constantTexmapClassID}}) {
+  for (Case c :
+       {Case{UVGEN_CLASS_ID, stdUVGenClassID}, Case{TEXOUTPUT_CLASS_ID, stdTexoutGenClassID},
+        Case{TEXMAP_CLASS_ID, constantTexmapClassID}}) {
     Animatable* made = registry.CreateInstance(c.sclass, c.cid, TRUE);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->ClassID(), c.cid);

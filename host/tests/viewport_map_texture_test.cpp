@@ -96,10 +96,10 @@ TEST_F(ViewportMapTexture, ShownMapOfADrawnNodeIsAskedOncePerDrawWithTheViewport
     std::string name;
     bool withObject, shown, supported, asked;
   };
-  for (const Case& c : {Case{"shown", true, true, true, true},
-                        Case{"display off", true, false, true, false},
-                        Case{"no texture display", true, true, false, false},
-                        Case{"node not drawn", false, true, true, false}}) {
+  for (const Case& c :
+       {Case{"shown", true, true, true, true}, Case{"display off", true, false, true, false},
+        Case{"no texture display", true, true, false, false},
+        Case{"node not drawn", false, true, true, false}}) {
     SCOPED_TRACE(c.name);
     ResetHost();
     DisplayMap* map = NewMap();
@@ -117,8 +117,8 @@ TEST_F(ViewportMapTexture, ShownMapOfADrawnNodeIsAskedOncePerDrawWithTheViewport
       continue;
     }
     EXPECT_EQ(map->times, (std::vector<TimeValue>{320, 320}));
-    EXPECT_EQ(map->makers, (std::vector<TexHandleMaker*>{&vpt.GetTexHandleMaker(),
-                                                         &vpt.GetTexHandleMaker()}));
+    EXPECT_EQ(map->makers,
+              (std::vector<TexHandleMaker*>{&vpt.GetTexHandleMaker(), &vpt.GetTexHandleMaker()}));
     ASSERT_EQ(vpt.Textures().size(), 1u) << "the last draw's textures only";
     EXPECT_EQ(vpt.Textures()[0].node, node);
     EXPECT_EQ(vpt.Textures()[0].map, map);

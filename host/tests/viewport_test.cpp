@@ -132,9 +132,9 @@ TEST_F(Viewport, InvisibleAndNonFiniteSegmentsDrawNothing) {
 }
 
 TEST_F(Viewport, LinesAreClippedToThePictureEvenFromFarAway) {
-  Seg(gw, Point3(-1e30f, 10.5f, 0), Point3(1e30f, 10.5f, 0));   // row 9, every column
-  Seg(gw, Point3(-50, 45.5f, 0), Point3(70, 45.5f, 0));         // above the picture
-  Seg(gw, Point3(18.5f, -1e20f, 0), Point3(18.5f, 3.5f, 0));    // column 18, rows 16..19
+  Seg(gw, Point3(-1e30f, 10.5f, 0), Point3(1e30f, 10.5f, 0));  // row 9, every column
+  Seg(gw, Point3(-50, 45.5f, 0), Point3(70, 45.5f, 0));        // above the picture
+  Seg(gw, Point3(18.5f, -1e20f, 0), Point3(18.5f, 3.5f, 0));   // column 18, rows 16..19
   for (int x = 0; x < 20; ++x) EXPECT_EQ(At(x, 9), kWire) << x;
   for (int y = 16; y < 20; ++y) EXPECT_EQ(At(18, y), kWire) << y;
   EXPECT_EQ(CountColored(vpt.Image(), kWire), 20 + 4);
@@ -176,7 +176,7 @@ TEST_F(Viewport, PointRegionKeepsTheSmallestDistanceWithinEpsilon) {
   gw->clearHitCode();
   EXPECT_FALSE(gw->checkHitCode());
   EXPECT_EQ(gw->getHitDistance(), 0u);
-  Seg(gw, Point3(0, 9.4f, 0), Point3(20, 9.4f, 0));  // 5.1 pixels away
+  Seg(gw, Point3(0, 9.4f, 0), Point3(20, 9.4f, 0));         // 5.1 pixels away
   Seg(gw, Point3(5.5f, 14.5f, 0), Point3(5.5f, 14.5f, 0));  // a dot right under the mouse
   EXPECT_TRUE(gw->checkHitCode());
   EXPECT_EQ(gw->getHitDistance(), 0u);
@@ -211,13 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RectCase{"crossing, through", 1, {{Point3(0, 12, 0), Point3(20, 12, 0)}}, true},
         RectCase{"crossing, outside", 1, {{Point3(0, 3, 0), Point3(20, 3, 0)}}, false},
-        RectCase{"crossing, one of two", 1,
+        RectCase{"crossing, one of two",
+                 1,
                  {{Point3(0, 3, 0), Point3(20, 3, 0)}, {Point3(8, 0, 0), Point3(8, 20, 0)}},
                  true},
-        RectCase{"window, inside", 0,
+        RectCase{"window, inside",
+                 0,
                  {{Point3(6, 10, 0), Point3(10, 14, 0)}, {Point3(7, 10, 0), Point3(7, 11, 0)}},
                  true},
-        RectCase{"window, one leaves", 0,
+        RectCase{"window, one leaves",
+                 0,
                  {{Point3(6, 10, 0), Point3(10, 14, 0)}, {Point3(7, 10, 0), Point3(17, 11, 0)}},
                  false},
         RectCase{"window, nothing tested", 0, {}, false}),
@@ -351,7 +354,8 @@ TEST_F(Viewport, ShapeRenderClosesOnlyClosedLines) {
   PolyLine& open = shape.NewLine();
   for (Point3 p : {Point3(1, 1, 0), Point3(5, 1, 0), Point3(5, 5, 0)}) open.Append(PolyPt(p));
   PolyLine& closed = shape.NewLine();
-  for (Point3 p : {Point3(10, 10, 0), Point3(15, 10, 0), Point3(15, 15, 0)}) closed.Append(PolyPt(p));
+  for (Point3 p : {Point3(10, 10, 0), Point3(15, 10, 0), Point3(15, 15, 0)})
+    closed.Append(PolyPt(p));
   closed.Close();
   shape.Render(gw, gw->getMaterial(), nullptr, COMP_ALL, 1);
   ASSERT_EQ(rec.Count(GwCall::kShapeRender), 1);

@@ -17,9 +17,11 @@ ParamEntrySnapshot TakeEntry(IParamBlock2* pblock, const ParamDef& def, int slot
     e.bits[0] = std::bit_cast<std::uint32_t>(pblock->GetFloat(def.id, 0, slot));
   } else if (base == TYPE_POINT3 || base == TYPE_RGBA) {
     const Point3 p = pblock->GetPoint3(def.id, 0, slot);
-    e.bits = {std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y), std::bit_cast<std::uint32_t>(p.z), 0};
+    e.bits = {std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
+              std::bit_cast<std::uint32_t>(p.z), 0};
   } else if (base == TYPE_INODE) {
-    if (INode* node = pblock->GetINode(def.id, 0, slot)) e.ref = std::string("node \"") + node->GetName() + "\"";
+    if (INode* node = pblock->GetINode(def.id, 0, slot))
+      e.ref = std::string("node \"") + node->GetName() + "\"";
   } else if (ReferenceTarget* target = pblock->GetReferenceTarget(def.id, 0, slot)) {
     TSTR name;
     target->GetClassName(name);
@@ -70,7 +72,8 @@ std::string BlockDifference(const BlockSnapshot& a, const BlockSnapshot& b) {
     const std::string param = "parameter \"" + a[i].name + "\"";
     if (a[i].id != b[i].id || a[i].type != b[i].type) return param + " changed its ID or type";
     if (a[i].entries.size() != b[i].entries.size()) {
-      return param + " table size " + std::to_string(a[i].entries.size()) + " became " + std::to_string(b[i].entries.size());
+      return param + " table size " + std::to_string(a[i].entries.size()) + " became " +
+             std::to_string(b[i].entries.size());
     }
     const bool table = IsParamTable(a[i].type);
     for (std::size_t k = 0; k < a[i].entries.size(); ++k) {

@@ -48,8 +48,10 @@ Arguments SplitArguments(const std::vector<std::string>& args, bool takesOut) {
 
 // A map channel from 0 to 99, written as plain digits.
 int UvChannelArgument(const std::string& text) {
-  const bool digits = !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits) throw UsageError{"--uv-channel takes a map channel from 0 to 99, not \"" + text + "\""};
+  const bool digits = !text.empty() && text.size() <= 2 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits)
+    throw UsageError{"--uv-channel takes a map channel from 0 to 99, not \"" + text + "\""};
   return std::stoi(text);
 }
 
@@ -78,7 +80,8 @@ int Dispatch(const std::vector<std::string>& args) {
   if (command == "load") {
     const Arguments a = SplitArguments(rest, false);
     if (a.positional.size() != 1) throw UsageError{"load takes one scene file"};
-    return LoadCommand(a.positional[0], a.module.empty() ? DefaultModulePath() : std::filesystem::path(a.module));
+    return LoadCommand(a.positional[0],
+                       a.module.empty() ? DefaultModulePath() : std::filesystem::path(a.module));
   }
   throw UsageError{"unknown command " + command};
 }

@@ -9,7 +9,8 @@ __asm__(
     ".hidden minihost_default_scene_begin\n"
     ".hidden minihost_default_scene_end\n"
     "minihost_default_scene_begin:\n"
-    ".incbin \"" MINIHOST_DEFAULT_SCENE_FILE "\"\n"
+    ".incbin \"" MINIHOST_DEFAULT_SCENE_FILE
+    "\"\n"
     "minihost_default_scene_end:\n"
     ".byte 0\n"
     ".popsection\n");
@@ -18,6 +19,7 @@ extern "C" const char minihost_default_scene_begin[];
 extern "C" const char minihost_default_scene_end[];
 
 std::string_view DefaultSceneText() {
-  return std::string_view(minihost_default_scene_begin,
-                          static_cast<std::size_t>(minihost_default_scene_end - minihost_default_scene_begin));
+  return std::string_view(
+      minihost_default_scene_begin,
+      static_cast<std::size_t>(minihost_default_scene_end - minihost_default_scene_begin));
 }

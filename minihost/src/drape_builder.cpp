@@ -12,7 +12,8 @@ void ApplyDrape(INode* node, INode* picked, const std::string& file, const std::
   WSModifier* mod = MakeDrapeModifier();
   if (!node->AddWSModifier(mod)) {
     mod->DeleteThis();
-    throw std::runtime_error(std::string("the host refused the draping modifier on \"") + node->GetName() + "\"");
+    throw std::runtime_error(std::string("the host refused the draping modifier on \"") +
+                             node->GetName() + "\"");
   }
   IParamBlock2* pblock = mod->GetParamBlock(0);
   if (pblock == nullptr) throw std::runtime_error("the draping modifier has no parameter block");

@@ -26,8 +26,8 @@ void ReadFields(const JsonCursor& object, std::span<const FieldSpec<T>> fields, 
     if (!known) {
       std::vector<const char*> names;
       for (const FieldSpec<T>& f : fields) names.push_back(f.name);
-      object.Member(item.key()).Fail("unknown field \"" + item.key() + "\"; known fields: " +
-                                     KnownFieldList(names));
+      object.Member(item.key())
+          .Fail("unknown field \"" + item.key() + "\"; known fields: " + KnownFieldList(names));
     }
   }
   // Table order, not file order: the same fault gets the same message whatever the layout.

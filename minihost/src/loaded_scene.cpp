@@ -2,4 +2,6 @@
 
 #include "host/interface.h"
 
-LoadedScene::~LoadedScene() { ResetHost(); }
+LoadedScene::~LoadedScene() {
+  ResetHost();
+}

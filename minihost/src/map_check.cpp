@@ -12,7 +12,8 @@ namespace {
 
 ParamBlockDesc2& MapBlockDesc(ClassDesc2& desc) {
   ParamBlockDesc2* block = desc.GetParamBlockDescByID(kTextureMapBlockID);
-  if (block == nullptr) throw std::runtime_error("the texture map class has no parameter block description");
+  if (block == nullptr)
+    throw std::runtime_error("the texture map class has no parameter block description");
   return *block;
 }
 
@@ -40,8 +41,9 @@ void CheckMapsAgainstModule(const SceneDescription& scene) {
   if (scene.textureMaps.empty()) return;
   ClassDesc2* desc = FindTextureMapDesc();
   if (desc == nullptr) {
-    throw SceneError(scene.file, scene.textureMaps.front().pointer,
-                     "no loaded module offers the texture map class " + ClassIdText(kTextureMapClassID));
+    throw SceneError(
+        scene.file, scene.textureMaps.front().pointer,
+        "no loaded module offers the texture map class " + ClassIdText(kTextureMapClassID));
   }
   ParamBlockDesc2& block = MapBlockDesc(*desc);
   for (const TextureMapDescription& map : scene.textureMaps) {

@@ -14,7 +14,8 @@ class Texmap;
 
 // The chunk's contents: the count, then one record per marker in the given order, the marker
 // at index active with the active flag, default active and reactive colours.
-std::vector<BYTE> MarkerChunkContents(const std::vector<MarkerDescription>& markers, std::size_t active);
+std::vector<BYTE> MarkerChunkContents(const std::vector<MarkerDescription>& markers,
+                                      std::size_t active);
 
 // Hands the map the markers through its Load, over an in-memory chunk, and runs the steps the
 // map asks for once loaded.

@@ -15,7 +15,8 @@ void ReadVertices(const JsonCursor& v, MeshDescription& out) {
 void ReadFaceVerts(const JsonCursor& v, FaceDescription& out) {
   v.ExpectArraySize(3);
   for (std::size_t k = 0; k < 3; ++k) {
-    out.verts[k] = static_cast<std::uint32_t>(v.Element(k).Integer(0, std::numeric_limits<std::int32_t>::max()));
+    out.verts[k] = static_cast<std::uint32_t>(
+        v.Element(k).Integer(0, std::numeric_limits<std::int32_t>::max()));
   }
 }
 
@@ -32,8 +33,12 @@ void ReadEdgeFlags(const JsonCursor& v, std::array<bool, 3>& out) {
   for (std::size_t k = 0; k < 3; ++k) out[k] = v.Element(k).Bool();
 }
 
-void ReadFaceEdgeVis(const JsonCursor& v, FaceDescription& out) { ReadEdgeFlags(v, out.edgeVis); }
-void ReadFaceEdgeSel(const JsonCursor& v, FaceDescription& out) { ReadEdgeFlags(v, out.edgeSel); }
+void ReadFaceEdgeVis(const JsonCursor& v, FaceDescription& out) {
+  ReadEdgeFlags(v, out.edgeVis);
+}
+void ReadFaceEdgeSel(const JsonCursor& v, FaceDescription& out) {
+  ReadEdgeFlags(v, out.edgeSel);
+}
 
 constexpr std::array<FieldSpec<FaceDescription>, 5> kFaceFields = {{
     {"verts", true, ReadFaceVerts},
@@ -46,8 +51,10 @@ constexpr std::array<FieldSpec<FaceDescription>, 5> kFaceFields = {{
 // A face is its three indices, or an object that also gives what the face carries.
 FaceDescription ReadFace(const JsonCursor& face) {
   FaceDescription out;
-  if (face.value().is_array()) ReadFaceVerts(face, out);
-  else ReadFields<FaceDescription>(face, kFaceFields, out);
+  if (face.value().is_array())
+    ReadFaceVerts(face, out);
+  else
+    ReadFields<FaceDescription>(face, kFaceFields, out);
   return out;
 }
 
@@ -58,7 +65,9 @@ void ReadFaces(const JsonCursor& v, MeshDescription& out) {
   for (std::size_t i = 0; i < n; ++i) out.faces.push_back(ReadFace(v.Element(i)));
 }
 
-void ReadPolygon(const JsonCursor& v, MeshDescription& out) { out.polygon = v.Bool(); }
+void ReadPolygon(const JsonCursor& v, MeshDescription& out) {
+  out.polygon = v.Bool();
+}
 
 constexpr std::array<FieldSpec<MeshDescription>, 3> kMeshFields = {{
     {"vertices", true, ReadVertices},
@@ -73,8 +82,8 @@ void CheckFaceIndices(const JsonCursor& value, const MeshDescription& mesh) {
         const JsonCursor face = value.Member("faces").Element(i);
         const JsonCursor verts = face.value().is_array() ? face : face.Member("verts");
         verts.Element(k).Fail("vertex index " + std::to_string(mesh.faces[i].verts[k]) +
-                              " is out of range: the mesh has " + std::to_string(mesh.vertices.size()) +
-                              " vertices");
+                              " is out of range: the mesh has " +
+                              std::to_string(mesh.vertices.size()) + " vertices");
       }
     }
   }

@@ -8,7 +8,9 @@
 ModuleSession::ModuleSession(const std::filesystem::path& modulePath) {
   std::string error;
   module_ = PluginModule::Open(modulePath.string(), &error);
-  if (!module_) std::fprintf(stderr, "minihost: warning: %s; only the host's own classes are offered\n", error.c_str());
+  if (!module_)
+    std::fprintf(stderr, "minihost: warning: %s; only the host's own classes are offered\n",
+                 error.c_str());
   ResetHost();
 }
 

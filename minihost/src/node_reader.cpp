@@ -7,10 +7,18 @@
 
 namespace {
 
-void ReadName(const JsonCursor& v, NodeDescription& out) { out.name = v.NonEmptyString(); }
-void ReadParent(const JsonCursor& v, NodeDescription& out) { out.parent = v.NonEmptyString(); }
-void ReadDrape(const JsonCursor& v, NodeDescription& out) { out.drape = v.NonEmptyString(); }
-void ReadSelected(const JsonCursor& v, NodeDescription& out) { out.selected = v.Bool(); }
+void ReadName(const JsonCursor& v, NodeDescription& out) {
+  out.name = v.NonEmptyString();
+}
+void ReadParent(const JsonCursor& v, NodeDescription& out) {
+  out.parent = v.NonEmptyString();
+}
+void ReadDrape(const JsonCursor& v, NodeDescription& out) {
+  out.drape = v.NonEmptyString();
+}
+void ReadSelected(const JsonCursor& v, NodeDescription& out) {
+  out.selected = v.Bool();
+}
 
 void ReadTransform(const JsonCursor& v, NodeDescription& out) {
   v.ExpectArraySize(4);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr TimeValue kTime = 0;
 
-Coord3 ToCoord(const Point3& p) { return Coord3{p.x, p.y, p.z}; }
+Coord3 ToCoord(const Point3& p) {
+  return Coord3{p.x, p.y, p.z};
+}
 
 // The channel's map vertices and faces, when the mesh supports it.
 void AddUvs(const Mesh& mesh, int channel, ObjContent& out) {
@@ -25,7 +27,8 @@ void AddMesh(Object* obj, const Matrix3& tm, int uvChannel, ObjContent& out) {
   Object* converted = obj->ConvertToType(kTime, triObjectClassID);
   if (converted == nullptr) return;
   const Mesh& mesh = static_cast<TriObject*>(converted)->GetMesh();
-  for (int i = 0; i < mesh.getNumVerts(); ++i) out.vertices.push_back(ToCoord(mesh.getVert(i) * tm));
+  for (int i = 0; i < mesh.getNumVerts(); ++i)
+    out.vertices.push_back(ToCoord(mesh.getVert(i) * tm));
   for (int i = 0; i < mesh.getNumFaces(); ++i) {
     const Face& f = mesh.faces[static_cast<std::size_t>(i)];
     out.faces.push_back({f.v[0], f.v[1], f.v[2]});
@@ -79,13 +82,16 @@ ObjContent NodeObjContent(INode* node, int uvChannel) {
   Object* obj = node->EvalWorldState(kTime).obj;
   if (obj == nullptr) return out;
   const Matrix3 tm = node->GetObjectTM(kTime);
-  if (obj->CanConvertToType(triObjectClassID)) AddMesh(obj, tm, uvChannel, out);
-  else if (obj->SuperClassID() == SHAPE_CLASS_ID) AddShape(static_cast<ShapeObject*>(obj), tm, out);
+  if (obj->CanConvertToType(triObjectClassID))
+    AddMesh(obj, tm, uvChannel, out);
+  else if (obj->SuperClassID() == SHAPE_CLASS_ID)
+    AddShape(static_cast<ShapeObject*>(obj), tm, out);
   if (!out.vertices.empty() || !out.polylines.empty()) out.name = node->GetName();
   return out;
 }
 
-std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir, int uvChannel) {
+std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir,
+                                                  int uvChannel) {
   std::vector<INode*> nodes;
   CollectNodes(ip->GetRootNode(), nodes);
   std::set<std::string> taken;

@@ -18,4 +18,5 @@ ObjContent NodeObjContent(INode* node, int uvChannel = -1);
 // Writes one file per node with something to write, named after the node (made safe for a file
 // name and unique), with a material library of the same name beside each one that has faces;
 // answers the OBJ paths in scene order. Throws OutputError.
-std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir, int uvChannel = -1);
+std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir,
+                                                  int uvChannel = -1);

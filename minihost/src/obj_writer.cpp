@@ -24,7 +24,9 @@ std::string CleanName(std::string name) {
   return name;
 }
 
-bool HasUvs(const ObjContent& c) { return !c.faceUvs.empty() && c.faceUvs.size() == c.faces.size(); }
+bool HasUvs(const ObjContent& c) {
+  return !c.faceUvs.empty() && c.faceUvs.size() == c.faces.size();
+}
 
 void AppendFaces(std::string& out, const ObjContent& c) {
   const bool grouped = c.materials.size() == c.faces.size();
@@ -92,12 +94,24 @@ Coord3 MaterialColour(int id) {
   const double m = v - c;
   double r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+      r = c, g = x;
+      break;
+    case 1:
+      r = x, g = c;
+      break;
+    case 2:
+      g = c, b = x;
+      break;
+    case 3:
+      g = x, b = c;
+      break;
+    case 4:
+      r = x, b = c;
+      break;
+    default:
+      r = c, b = x;
+      break;
   }
   return Coord3{static_cast<float>(r + m), static_cast<float>(g + m), static_cast<float>(b + m)};
 }

@@ -15,7 +15,8 @@ std::vector<RenderItem> Items(const StepDescription& step, const SceneNodes& nod
   std::vector<RenderItem> items;
   for (const std::string& name : step.nodes) {
     INode* node = nodes.at(name);
-    if (node->GetTexmap() == nullptr) throw std::runtime_error("render: the node \"" + name + "\" holds no texture map");
+    if (node->GetTexmap() == nullptr)
+      throw std::runtime_error("render: the node \"" + name + "\" holds no texture map");
     items.push_back(RenderItem{node, node->GetTexmap()});
   }
   return items;
@@ -39,7 +40,8 @@ std::filesystem::path PictureName(const RenderDescription& d, std::size_t k) {
 
 }  // namespace
 
-void RenderStep(const StepDescription& step, const SceneNodes& nodes, const std::filesystem::path& outDir) {
+void RenderStep(const StepDescription& step, const SceneNodes& nodes,
+                const std::filesystem::path& outDir) {
   const RenderSettings settings = Settings(step.render);
   const std::vector<RenderImage> images = RenderTopView(Items(step, nodes), settings);
   std::error_code ec;
@@ -49,7 +51,8 @@ void RenderStep(const StepDescription& step, const SceneNodes& nodes, const std:
     const std::filesystem::path path = outDir / PictureName(step.render, k);
     std::string error;
     if (!images[k].WritePng(path.string(), error)) throw OutputError(error);
-    std::printf("render \"%s\": %d x %d, %d threads, time %d%s\n", path.string().c_str(), settings.width,
-                settings.height, settings.threads, settings.times[k], settings.bump ? ", bump" : "");
+    std::printf("render \"%s\": %d x %d, %d threads, time %d%s\n", path.string().c_str(),
+                settings.width, settings.height, settings.threads, settings.times[k],
+                settings.bump ? ", bump" : "");
   }
 }

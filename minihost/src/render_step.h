@@ -10,4 +10,5 @@
 // One picture per time: the step's file name, or with several times "<stem>-<time><ext>" for
 // each. Prints what it wrote; throws OutputError when a picture cannot be written and
 // std::runtime_error when a node holds no map.
-void RenderStep(const StepDescription& step, const SceneNodes& nodes, const std::filesystem::path& outDir);
+void RenderStep(const StepDescription& step, const SceneNodes& nodes,
+                const std::filesystem::path& outDir);

@@ -7,6 +7,8 @@
 #include "exit_status.h"
 #include "host/interface.h"
 #include "host/scene.h"
+#include "loaded_scene.h"
+#include "map_check.h"
 #include "module_session.h"
 #include "obj_export.h"
 #include "output_error.h"
@@ -14,8 +16,6 @@
 #include "scene_reader.h"
 #include "scene_snapshot.h"
 #include "step_runner.h"
-#include "loaded_scene.h"
-#include "map_check.h"
 #include "terrain_check.h"
 #include "texture_map_builder.h"
 #include "viewport_picture.h"
@@ -29,8 +29,9 @@ SceneDescription ReadDescription(const RunOptions& options) {
 }
 
 std::filesystem::path SceneFilePath(const RunOptions& options) {
-  const std::string stem =
-      options.sceneFile.empty() ? std::string("default") : std::filesystem::path(options.sceneFile).stem().string();
+  const std::string stem = options.sceneFile.empty()
+                               ? std::string("default")
+                               : std::filesystem::path(options.sceneFile).stem().string();
   return options.outDir / (stem + ".scn");
 }
 
@@ -47,7 +48,8 @@ SceneNodes Build(Interface* ip, const SceneDescription& scene, SceneMaps& maps) 
 
 // 5. Save, then load into an emptied host and compare with what was saved.
 // The loaded scene goes with loaded.
-std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath, std::optional<LoadedScene>& loaded) {
+std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath,
+                          std::optional<LoadedScene>& loaded) {
   const SceneSnapshot saved = TakeSnapshot(ip);
   std::error_code ec;
   std::filesystem::create_directories(scenePath.parent_path(), ec);
@@ -56,11 +58,13 @@ std::string SaveAndReload(Interface* ip, const std::filesystem::path& scenePath,
   if (!SaveSceneFile(ip, scenePath.string(), &error)) throw OutputError(error);
   ResetHost();
   loaded.emplace(ip);
-  if (!LoadSceneFile(ip, scenePath.string(), &error)) return "the saved scene does not load back: " + error;
+  if (!LoadSceneFile(ip, scenePath.string(), &error))
+    return "the saved scene does not load back: " + error;
   return FirstDifference(saved, TakeSnapshot(ip));
 }
 
-void PrintOutputs(const std::filesystem::path& scenePath, const std::vector<std::filesystem::path>& objs,
+void PrintOutputs(const std::filesystem::path& scenePath,
+                  const std::vector<std::filesystem::path>& objs,
                   const std::filesystem::path& picture) {
   std::printf("scene file: %s\n", scenePath.string().c_str());
   std::printf("OBJ files (%zu):\n", objs.size());
@@ -88,7 +92,8 @@ int RunCommand(const RunOptions& options) {
   const std::filesystem::path scenePath = SceneFilePath(options);
   std::optional<LoadedScene> loaded;
   if (const std::string difference = SaveAndReload(ip, scenePath, loaded); !difference.empty()) {
-    std::fprintf(stderr, "minihost: reload check of %s failed: %s\n", scenePath.string().c_str(), difference.c_str());
+    std::fprintf(stderr, "minihost: reload check of %s failed: %s\n", scenePath.string().c_str(),
+                 difference.c_str());
     return kExitFailure;
   }
   // 6. The OBJ files come from the scene as it was loaded back.

@@ -6,16 +6,18 @@
 #include <type_traits>
 #include <vector>
 
+#include "drape_builder.h"
 #include "host/interface.h"
 #include "host/mnmesh.h"
 #include "host/node.h"
 #include "host/object.h"
-#include "drape_builder.h"
 #include "terrain_builder.h"
 
 namespace {
 
-Point3 ToPoint3(const Coord3& c) { return Point3(c.x, c.y, c.z); }
+Point3 ToPoint3(const Coord3& c) {
+  return Point3(c.x, c.y, c.z);
+}
 
 Object* MakeSpline(const SplineDescription& d) {
   SplineShape* shape = new SplineShape();
@@ -30,17 +32,20 @@ Object* MakeSpline(const SplineDescription& d) {
 Mesh MeshOf(const MeshDescription& d) {
   Mesh mesh;
   mesh.setNumVerts(static_cast<int>(d.vertices.size()));
-  for (std::size_t i = 0; i < d.vertices.size(); ++i) mesh.setVert(static_cast<int>(i), ToPoint3(d.vertices[i]));
+  for (std::size_t i = 0; i < d.vertices.size(); ++i)
+    mesh.setVert(static_cast<int>(i), ToPoint3(d.vertices[i]));
   mesh.setNumFaces(static_cast<int>(d.faces.size()));
   for (std::size_t i = 0; i < d.faces.size(); ++i) {
     const FaceDescription& fd = d.faces[i];
     Face& f = mesh.faces[i];
-    f.setVerts(static_cast<int>(fd.verts[0]), static_cast<int>(fd.verts[1]), static_cast<int>(fd.verts[2]));
+    f.setVerts(static_cast<int>(fd.verts[0]), static_cast<int>(fd.verts[1]),
+               static_cast<int>(fd.verts[2]));
     f.setEdgeVisFlags(fd.edgeVis[0] ? EDGE_VIS : EDGE_INVIS, fd.edgeVis[1] ? EDGE_VIS : EDGE_INVIS,
                       fd.edgeVis[2] ? EDGE_VIS : EDGE_INVIS);
     f.setMatID(static_cast<MtlID>(fd.matId - 1));
     f.setSmGroup(fd.smGroup);
-    for (int e = 0; e < 3; ++e) mesh.edgeSel.Set(static_cast<int>(3 * i) + e, fd.edgeSel[e] ? 1 : 0);
+    for (int e = 0; e < 3; ++e)
+      mesh.edgeSel.Set(static_cast<int>(3 * i) + e, fd.edgeSel[e] ? 1 : 0);
   }
   mesh.InvalidateGeomCache();
   mesh.InvalidateTopologyCache();
@@ -62,10 +67,14 @@ Object* MakeObject(const ObjectDescription& object) {
   return std::visit(
       [](const auto& d) -> Object* {
         using T = std::decay_t<decltype(d)>;
-        if constexpr (std::is_same_v<T, SplineDescription>) return MakeSpline(d);
-        else if constexpr (std::is_same_v<T, MeshDescription>) return MakeMesh(d);
-        else if constexpr (std::is_same_v<T, TerrainDescription>) return MakeTerrainObject();
-        else return nullptr;
+        if constexpr (std::is_same_v<T, SplineDescription>)
+          return MakeSpline(d);
+        else if constexpr (std::is_same_v<T, MeshDescription>)
+          return MakeMesh(d);
+        else if constexpr (std::is_same_v<T, TerrainDescription>)
+          return MakeTerrainObject();
+        else
+          return nullptr;
       },
       object);
 }
@@ -79,7 +88,8 @@ std::string UniqueNodeName(Object* obj, std::set<std::string>& taken) {
   TSTR base;
   obj->InitNodeName(base);
   std::string name;
-  for (int n = 1; name.empty() || !taken.insert(name).second; ++n) name = base.str() + std::to_string(n);
+  for (int n = 1; name.empty() || !taken.insert(name).second; ++n)
+    name = base.str() + std::to_string(n);
   return name;
 }
 
@@ -117,7 +127,8 @@ SceneNodes BuildScene(Interface* ip, const SceneDescription& scene) {
   }
   for (std::size_t i = 0; i < scene.nodes.size(); ++i) {
     const NodeDescription& d = scene.nodes[i];
-    if (!d.drape.empty()) ApplyDrape(nodes[i], byName.at(d.drape), scene.file, d.pointer + "/drape");
+    if (!d.drape.empty())
+      ApplyDrape(nodes[i], byName.at(d.drape), scene.file, d.pointer + "/drape");
   }
   return byName;
 }

@@ -44,7 +44,7 @@ struct MeshDescription {
 struct InsertDescription {
   std::string node;
   std::optional<std::int64_t> id;
-  std::optional<int> type;  // 0 "None", 1 "Set ID", 2 "Hole", 3 "Region"
+  std::optional<int> type;   // 0 "None", 1 "Set ID", 2 "Hole", 3 "Region"
   std::optional<int> split;  // 0 or 1
   std::string pointer;
 };
@@ -98,13 +98,13 @@ constexpr TransformRows kIdentityRows = {Coord3{1, 0, 0}, Coord3{0, 1, 0}, Coord
                                          Coord3{0, 0, 0}};
 
 struct NodeDescription {
-  std::string name;  // empty only for a terrain node: the host names it when it is made
+  std::string name;    // empty only for a terrain node: the host names it when it is made
   std::string parent;  // empty: a child of the scene root
   TransformRows transform = kIdentityRows;
   std::array<std::uint8_t, 3> wireColor = {128, 128, 128};
   bool selected = false;
   ObjectDescription object;
-  std::string drape;  // the node the draping modifier picks; empty: no modifier
+  std::string drape;    // the node the draping modifier picks; empty: no modifier
   std::string pointer;  // where the node sits in its file, for later checks
 };
 
@@ -122,9 +122,9 @@ struct RenderDescription {
 
 struct StepDescription {
   std::string kind;
-  std::string node;  // generate, update: the terrain node
+  std::string node;                // generate, update: the terrain node
   std::vector<std::string> nodes;  // assign_map, render: the nodes
-  std::string map;  // assign_map: the texture map's name
+  std::string map;                 // assign_map: the texture map's name
   RenderDescription render;
   std::string pointer;
 };

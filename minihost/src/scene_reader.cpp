@@ -1,9 +1,9 @@
 #include "scene_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,7 +43,8 @@ class PositionedDomParser : public nlohmann::detail::json_sax_dom_parser<nlohman
 // only what follows the library's own prefix and position.
 std::string ParseFaultReason(const std::string& what) {
   std::string s = what;
-  if (const auto close = s.find("] "); s.rfind("[json.exception", 0) == 0 && close != std::string::npos) {
+  if (const auto close = s.find("] ");
+      s.rfind("[json.exception", 0) == 0 && close != std::string::npos) {
     s = s.substr(close + 2);
   }
   if (s.rfind("parse error", 0) == 0) {
@@ -55,8 +56,10 @@ std::string ParseFaultReason(const std::string& what) {
 std::string LineAndColumn(std::string_view text, std::size_t position) {
   position = std::min(position, text.size());
   const std::string_view before = text.substr(0, position);
-  const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-  const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+  const std::size_t line =
+      1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t lineStart =
+      before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
   return "line " + std::to_string(line) + ", column " + std::to_string(position - lineStart);
 }
 
@@ -65,7 +68,8 @@ nlohmann::json ParseJson(std::string_view text, const std::string& file) {
   PositionedDomParser parser(result);
   nlohmann::json::sax_parse(text.begin(), text.end(), &parser);
   if (parser.failed) {
-    throw SceneError(file, LineAndColumn(text, parser.errorPosition), ParseFaultReason(parser.errorText));
+    throw SceneError(file, LineAndColumn(text, parser.errorPosition),
+                     ParseFaultReason(parser.errorText));
   }
   return result;
 }
@@ -131,7 +135,8 @@ using NameIndex = std::map<std::string, std::size_t>;
 
 void CheckNodeName(const SceneDescription& scene, const NameIndex& byName, const std::string& name,
                    const std::string& place) {
-  if (byName.find(name) == byName.end()) throw SceneError(scene.file, place, "no node is named \"" + name + "\"");
+  if (byName.find(name) == byName.end())
+    throw SceneError(scene.file, place, "no node is named \"" + name + "\"");
 }
 
 // A terrain's lists name nodes anywhere in the description.
@@ -140,7 +145,8 @@ void CheckTerrainLists(const SceneDescription& scene, const NameIndex& byName) {
     const auto* terrain = std::get_if<TerrainDescription>(&node.object);
     if (terrain == nullptr) continue;
     for (std::size_t i = 0; i < terrain->splines.size(); ++i) {
-      CheckNodeName(scene, byName, terrain->splines[i], terrain->pointer + "/splines/" + std::to_string(i));
+      CheckNodeName(scene, byName, terrain->splines[i],
+                    terrain->pointer + "/splines/" + std::to_string(i));
     }
     for (const InsertDescription& insert : terrain->inserts) {
       CheckNodeName(scene, byName, insert.node, insert.pointer + "/node");
@@ -150,7 +156,8 @@ void CheckTerrainLists(const SceneDescription& scene, const NameIndex& byName) {
       const std::string place = platform.pointer + "/node";
       CheckNodeName(scene, byName, platform.node, place);
       if (!std::holds_alternative<MeshDescription>(scene.nodes[byName.at(platform.node)].object)) {
-        throw SceneError(scene.file, place, "the platform \"" + platform.node + "\" is not a mesh node");
+        throw SceneError(scene.file, place,
+                         "the platform \"" + platform.node + "\" is not a mesh node");
       }
     }
     // A zone is laid along a spline.
@@ -158,7 +165,8 @@ void CheckTerrainLists(const SceneDescription& scene, const NameIndex& byName) {
       const std::string place = zone.pointer + "/node";
       CheckNodeName(scene, byName, zone.node, place);
       if (!std::holds_alternative<SplineDescription>(scene.nodes[byName.at(zone.node)].object)) {
-        throw SceneError(scene.file, place, "the UVW zone \"" + zone.node + "\" is not a spline node");
+        throw SceneError(scene.file, place,
+                         "the UVW zone \"" + zone.node + "\" is not a spline node");
       }
     }
   }
@@ -171,13 +179,15 @@ void CheckDrapes(const SceneDescription& scene, const NameIndex& byName) {
     const std::string place = node.pointer + "/drape";
     CheckNodeName(scene, byName, node.drape, place);
     if (node.drape == node.name) {
-      throw SceneError(scene.file, place,
-                       "the drape picks its own node \"" + node.name + "\": a node cannot depend on itself");
+      throw SceneError(
+          scene.file, place,
+          "the drape picks its own node \"" + node.name + "\": a node cannot depend on itself");
     }
   }
 }
 
-void CheckTerrainStep(const SceneDescription& scene, const NameIndex& byName, const StepDescription& step) {
+void CheckTerrainStep(const SceneDescription& scene, const NameIndex& byName,
+                      const StepDescription& step) {
   const std::string place = step.pointer + "/node";
   CheckNodeName(scene, byName, step.node, place);
   if (!std::holds_alternative<TerrainDescription>(scene.nodes[byName.at(step.node)].object)) {
@@ -186,7 +196,8 @@ void CheckTerrainStep(const SceneDescription& scene, const NameIndex& byName, co
 }
 
 std::string NodeListPlace(const StepDescription& step, std::size_t i) {
-  return step.pointer + "/node" + (step.nodes.size() == 1 ? std::string() : "/" + std::to_string(i));
+  return step.pointer + "/node" +
+         (step.nodes.size() == 1 ? std::string() : "/" + std::to_string(i));
 }
 
 using MapIndex = std::map<std::string, std::size_t>;
@@ -198,7 +209,8 @@ MapIndex IndexMaps(const SceneDescription& scene) {
     const auto [it, added] = byName.emplace(map.name, i);
     if (!added) {
       throw SceneError(scene.file, map.pointer + "/name",
-                       "the map name \"" + map.name + "\" is already used by " + scene.textureMaps[it->second].pointer);
+                       "the map name \"" + map.name + "\" is already used by " +
+                           scene.textureMaps[it->second].pointer);
     }
   }
   return byName;
@@ -211,14 +223,16 @@ void CheckSteps(const SceneDescription& scene, const NameIndex& byName) {
   for (const StepDescription& step : scene.steps) {
     if (step.kind == "generate" || step.kind == "update") CheckTerrainStep(scene, byName, step);
     if (step.kind == "assign_map" && maps.find(step.map) == maps.end()) {
-      throw SceneError(scene.file, step.pointer + "/map", "no texture map is named \"" + step.map + "\"");
+      throw SceneError(scene.file, step.pointer + "/map",
+                       "no texture map is named \"" + step.map + "\"");
     }
     for (std::size_t i = 0; i < step.nodes.size(); ++i) {
       CheckNodeName(scene, byName, step.nodes[i], NodeListPlace(step, i));
       if (step.kind == "assign_map") holdingMap.insert(step.nodes[i]);
       if (step.kind == "render" && holdingMap.count(step.nodes[i]) == 0) {
         throw SceneError(scene.file, NodeListPlace(step, i),
-                         "the node \"" + step.nodes[i] + "\" holds no texture map: assign one in an earlier step");
+                         "the node \"" + step.nodes[i] +
+                             "\" holds no texture map: assign one in an earlier step");
       }
     }
   }
@@ -239,7 +253,8 @@ void ResolveNames(const SceneDescription& scene) {
   for (const NodeDescription& node : scene.nodes) {
     if (node.parent.empty()) continue;
     if (byName.find(node.parent) == byName.end()) {
-      throw SceneError(scene.file, node.pointer + "/parent", "no node is named \"" + node.parent + "\"");
+      throw SceneError(scene.file, node.pointer + "/parent",
+                       "no node is named \"" + node.parent + "\"");
     }
     // Walking up from the node must reach the root within as many steps as there are nodes.
     std::string at = node.parent;
@@ -273,7 +288,8 @@ SceneDescription ReadSceneDescription(std::string_view text, const std::string& 
 
 SceneDescription ReadSceneFile(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw SceneError(path, "", "is a folder, not a file");
+  if (std::filesystem::is_directory(path, ec))
+    throw SceneError(path, "", "is a folder, not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SceneError(path, "", std::string("cannot be opened: ") + std::strerror(errno));
   std::ostringstream text;

@@ -1,6 +1,5 @@
 #include "scene_snapshot.h"
 
-
 #include "host/interface.h"
 #include "host/mnmesh.h"
 #include "host/node.h"
@@ -60,9 +59,11 @@ NodeSnapshot Snap(INode* node) {
   s.mesh = RenderMeshOf(node);
   if (!s.mesh) s.mesh = MeshOf(obj);
   s.shape = ShapeOf(obj);
-  for (int i = 0; i < node->NumWSModifiers(); ++i) s.modifiers.push_back(SnapModifier(node->GetWSModifier(i)));
+  for (int i = 0; i < node->NumWSModifiers(); ++i)
+    s.modifiers.push_back(SnapModifier(node->GetWSModifier(i)));
   if (!s.modifiers.empty()) s.baseMesh = MeshOf(obj);
-  if (IParamBlock2* pblock = obj != nullptr ? obj->GetParamBlock(0) : nullptr) s.block = TakeBlockSnapshot(pblock);
+  if (IParamBlock2* pblock = obj != nullptr ? obj->GetParamBlock(0) : nullptr)
+    s.block = TakeBlockSnapshot(pblock);
   return s;
 }
 
@@ -87,25 +88,30 @@ void Walk(INode* node, std::vector<Texmap*>& seen, SceneSnapshot& out) {
   }
 }
 
-std::string MapLabel(int map) { return map < 0 ? std::string("none") : "map " + std::to_string(map); }
+std::string MapLabel(int map) {
+  return map < 0 ? std::string("none") : "map " + std::to_string(map);
+}
 
 std::string ModifiersDifference(const NodeSnapshot& a, const NodeSnapshot& b) {
   if (a.modifiers.size() != b.modifiers.size()) {
-    return "modifier count " + std::to_string(a.modifiers.size()) + " became " + std::to_string(b.modifiers.size());
+    return "modifier count " + std::to_string(a.modifiers.size()) + " became " +
+           std::to_string(b.modifiers.size());
   }
   for (std::size_t i = 0; i < a.modifiers.size(); ++i) {
     const ModifierSnapshot& x = a.modifiers[i];
     const ModifierSnapshot& y = b.modifiers[i];
     const std::string mod = "modifier " + std::to_string(i);
     if (x.present != y.present || !(x.classID == y.classID)) return mod + " class differs";
-    if (x.block.has_value() != y.block.has_value()) return mod + " parameter block present on one side only";
+    if (x.block.has_value() != y.block.has_value())
+      return mod + " parameter block present on one side only";
     if (x.block) {
       if (std::string d = BlockDifference(*x.block, *y.block); !d.empty()) return mod + " " + d;
     }
   }
   if (a.baseMesh.has_value() != b.baseMesh.has_value()) return "base mesh present on one side only";
   if (a.baseMesh) {
-    if (std::string d = MeshDifference(*a.baseMesh, *b.baseMesh); !d.empty()) return "base mesh " + d;
+    if (std::string d = MeshDifference(*a.baseMesh, *b.baseMesh); !d.empty())
+      return "base mesh " + d;
   }
   return "";
 }
@@ -150,7 +156,8 @@ std::string FirstDifference(const SceneSnapshot& saved, const SceneSnapshot& loa
   for (std::size_t i = 0; i < saved.nodes.size(); ++i) {
     const NodeSnapshot& a = saved.nodes[i];
     const NodeSnapshot& b = loaded.nodes[i];
-    if (a.name != b.name) return "node " + std::to_string(i) + " \"" + a.name + "\" came back as \"" + b.name + "\"";
+    if (a.name != b.name)
+      return "node " + std::to_string(i) + " \"" + a.name + "\" came back as \"" + b.name + "\"";
     if (std::string d = NodeDifference(a, b); !d.empty()) return "node \"" + a.name + "\": " + d;
   }
   // The nodes agree, so both sides hold as many maps in the same order.

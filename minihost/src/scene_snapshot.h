@@ -37,8 +37,8 @@ struct NodeSnapshot {
   std::optional<Mesh> mesh;
   std::optional<Mesh> baseMesh;
   std::vector<ModifierSnapshot> modifiers;  // bottom first
-  std::optional<PolyShape> shape;  // shapes
-  std::optional<BlockSnapshot> block;  // the object's parameter block 0
+  std::optional<PolyShape> shape;           // shapes
+  std::optional<BlockSnapshot> block;       // the object's parameter block 0
   int map = -1;  // index of the node's texture map in SceneSnapshot::maps; -1 for none
 };
 

@@ -11,7 +11,9 @@ void ReadPoints(const JsonCursor& v, PolylineDescription& out) {
   for (std::size_t i = 0; i < n; ++i) out.points.push_back(v.Element(i).Point());
 }
 
-void ReadClosed(const JsonCursor& v, PolylineDescription& out) { out.closed = v.Bool(); }
+void ReadClosed(const JsonCursor& v, PolylineDescription& out) {
+  out.closed = v.Bool();
+}
 
 constexpr std::array<FieldSpec<PolylineDescription>, 2> kPolylineFields = {{
     {"points", true, ReadPoints},

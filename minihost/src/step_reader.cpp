@@ -18,7 +18,9 @@ struct StepKind {
 };
 
 void ReadKind(const JsonCursor& /*value*/, StepDescription& /*out*/) {}  // read before the table
-void ReadNodeName(const JsonCursor& v, StepDescription& out) { out.node = v.NonEmptyString(); }
+void ReadNodeName(const JsonCursor& v, StepDescription& out) {
+  out.node = v.NonEmptyString();
+}
 
 // "Generate Surface" on a terrain node; the name is resolved once every node is read.
 constexpr std::array<FieldSpec<StepDescription>, 2> kGenerateFields = {{
@@ -41,7 +43,9 @@ void ReadNodeNames(const JsonCursor& v, StepDescription& out) {
   for (std::size_t i = 0; i < n; ++i) out.nodes.push_back(v.Element(i).NonEmptyString());
 }
 
-void ReadMapName(const JsonCursor& v, StepDescription& out) { out.map = v.NonEmptyString(); }
+void ReadMapName(const JsonCursor& v, StepDescription& out) {
+  out.map = v.NonEmptyString();
+}
 
 constexpr std::array<FieldSpec<StepDescription>, 3> kAssignMapFields = {{
     {"kind", true, ReadKind},
@@ -66,7 +70,8 @@ void ReadRenderThreads(const JsonCursor& v, StepDescription& out) {
 }
 
 std::int64_t ReadTick(const JsonCursor& v) {
-  return v.Integer(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+  return v.Integer(std::numeric_limits<std::int32_t>::min(),
+                   std::numeric_limits<std::int32_t>::max());
 }
 
 // One time in ticks or a non-empty list of them.
@@ -88,7 +93,9 @@ void ReadRenderTime(const JsonCursor& v, StepDescription& out) {
   }
 }
 
-void ReadRenderBump(const JsonCursor& v, StepDescription& out) { out.render.bump = v.Bool(); }
+void ReadRenderBump(const JsonCursor& v, StepDescription& out) {
+  out.render.bump = v.Bool();
+}
 
 // The picture goes into the output folder, so its name is a plain file name.
 void ReadRenderFile(const JsonCursor& v, StepDescription& out) {

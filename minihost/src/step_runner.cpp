@@ -9,8 +9,8 @@
 #include "host/object.h"
 #include "render_mesh.h"
 #include "render_step.h"
-#include "texture_map_builder.h"
 #include "terrain_class.h"
+#include "texture_map_builder.h"
 
 namespace {
 
@@ -20,21 +20,23 @@ void PressTerrainButton(Interface* ip, INode* node, MapID map, int button, const
   ip->BeginUserCommand();
   ClassDesc2* desc = FindTerrainDesc();
   Object* obj = node->GetObjectRef();
-  if (desc == nullptr || obj == nullptr) throw std::runtime_error("the terrain object class is not loaded");
+  if (desc == nullptr || obj == nullptr)
+    throw std::runtime_error("the terrain object class is not loaded");
   IObjParam* editIp = GetIObjParam();
   obj->BeginEditParams(editIp, 0, nullptr);
   const BOOL pressed = desc->PressRolloutButton(map, button);
   obj->EndEditParams(editIp, 0, nullptr);
   if (!pressed) {
-    throw std::runtime_error(std::string(what) + " \"" + node->GetName() + "\": the terrain's rollout of map " +
-                             std::to_string(map) + " took no press of button " + std::to_string(button));
+    throw std::runtime_error(std::string(what) + " \"" + node->GetName() +
+                             "\": the terrain's rollout of map " + std::to_string(map) +
+                             " took no press of button " + std::to_string(button));
   }
 }
 
 void PrintMesh(const char* what, INode* node) {
   const std::optional<Mesh> mesh = RenderMeshOf(node);
-  std::printf("%s \"%s\": %d vertices, %d faces\n", what, node->GetName(), mesh ? mesh->getNumVerts() : 0,
-              mesh ? mesh->getNumFaces() : 0);
+  std::printf("%s \"%s\": %d vertices, %d faces\n", what, node->GetName(),
+              mesh ? mesh->getNumVerts() : 0, mesh ? mesh->getNumFaces() : 0);
 }
 
 // "Generate Surface" on the parameters rollout.

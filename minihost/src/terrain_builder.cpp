@@ -14,15 +14,15 @@ using namespace terrain_param;
 
 void SetInt(IParamBlock2* pblock, ParamID id, int value, int slot) {
   if (!pblock->SetValue(id, 0, value, slot)) {
-    throw std::runtime_error("the terrain block refused parameter " + std::to_string(id) + " slot " +
-                             std::to_string(slot));
+    throw std::runtime_error("the terrain block refused parameter " + std::to_string(id) +
+                             " slot " + std::to_string(slot));
   }
 }
 
 void SetFloat(IParamBlock2* pblock, ParamID id, float value, int slot) {
   if (!pblock->SetValue(id, 0, value, slot)) {
-    throw std::runtime_error("the terrain block refused parameter " + std::to_string(id) + " slot " +
-                             std::to_string(slot));
+    throw std::runtime_error("the terrain block refused parameter " + std::to_string(id) +
+                             " slot " + std::to_string(slot));
   }
 }
 

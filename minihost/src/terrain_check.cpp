@@ -1,14 +1,14 @@
 #include "terrain_check.h"
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "scene_error.h"
 #include "drape_class.h"
+#include "scene_error.h"
 #include "terrain_class.h"
 #include "value_text.h"
 
@@ -36,8 +36,8 @@ struct Checker {
       char range[64];
       std::snprintf(range, sizeof range, "%g to %g", lo, hi);
       throw SceneError(scene.file, place,
-                       "the value " + ShortestText(value) + " is outside the range " + range + " of the terrain's \"" +
-                           def.internalName + "\"");
+                       "the value " + ShortestText(value) + " is outside the range " + range +
+                           " of the terrain's \"" + def.internalName + "\"");
     }
   }
 
@@ -60,7 +60,8 @@ struct Checker {
     if (items > static_cast<std::size_t>(def.tabSize)) {
       throw SceneError(scene.file, place,
                        "the list has " + std::to_string(items) + " items; the terrain's \"" +
-                           def.internalName + "\" list holds at most " + std::to_string(def.tabSize));
+                           def.internalName + "\" list holds at most " +
+                           std::to_string(def.tabSize));
     }
   }
 
@@ -79,7 +80,8 @@ struct Checker {
     ListSize(kSplineNode, t.splines.size(), t.pointer + "/splines");
     ListSize(kInsertNode, t.inserts.size(), t.pointer + "/inserts");
     ListSize(kPlatformNode, t.platforms.size(), t.pointer + "/platforms");
-    for (const InsertDescription& insert : t.inserts) Optional(kInsertId, insert.id, insert.pointer + "/id");
+    for (const InsertDescription& insert : t.inserts)
+      Optional(kInsertId, insert.id, insert.pointer + "/id");
     for (const PlatformDescription& platform : t.platforms) Platform(platform);
     Optional(kMapCh, t.uvwChannel, t.pointer + "/uvw_channel");
     Optional(kWidth, t.uvwWidth, t.pointer + "/uvw_width");
@@ -94,15 +96,17 @@ struct Checker {
 void CheckTerrainsAgainstModule(const SceneDescription& scene) {
   for (const NodeDescription& node : scene.nodes) {
     if (!node.drape.empty() && FindDrapeDesc() == nullptr) {
-      throw SceneError(scene.file, node.pointer + "/drape",
-                       "no loaded module offers the draping modifier class " + ClassIdText(kDrapeClassID));
+      throw SceneError(
+          scene.file, node.pointer + "/drape",
+          "no loaded module offers the draping modifier class " + ClassIdText(kDrapeClassID));
     }
     const auto* terrain = std::get_if<TerrainDescription>(&node.object);
     if (terrain == nullptr) continue;
     ClassDesc2* desc = FindTerrainDesc();
     if (desc == nullptr) {
-      throw SceneError(scene.file, terrain->pointer,
-                       "no loaded module offers the terrain object class " + ClassIdText(kTerrainClassID));
+      throw SceneError(
+          scene.file, terrain->pointer,
+          "no loaded module offers the terrain object class " + ClassIdText(kTerrainClassID));
     }
     Checker{scene, TerrainBlockDesc(*desc)}.Terrain(*terrain);
   }

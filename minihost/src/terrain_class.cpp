@@ -8,6 +8,7 @@ ClassDesc2* FindTerrainDesc() {
 
 ParamBlockDesc2& TerrainBlockDesc(ClassDesc2& desc) {
   ParamBlockDesc2* block = desc.GetParamBlockDescByID(kTerrainBlockID);
-  if (block == nullptr) throw std::runtime_error("the terrain object class has no parameter block description");
+  if (block == nullptr)
+    throw std::runtime_error("the terrain object class has no parameter block description");
   return *block;
 }

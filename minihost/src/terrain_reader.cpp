@@ -13,12 +13,19 @@ constexpr std::array<const char*, 4> kInsertTypes = {"None", "Set ID", "Hole", "
 
 // Ranges are the block's to say; here a value only has to be an integer the block can hold.
 std::int64_t BlockInteger(const JsonCursor& v) {
-  return v.Integer(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+  return v.Integer(std::numeric_limits<std::int32_t>::min(),
+                   std::numeric_limits<std::int32_t>::max());
 }
 
-void ReadInsertNode(const JsonCursor& v, InsertDescription& out) { out.node = v.NonEmptyString(); }
-void ReadInsertId(const JsonCursor& v, InsertDescription& out) { out.id = BlockInteger(v); }
-void ReadInsertSplit(const JsonCursor& v, InsertDescription& out) { out.split = v.Bool() ? 1 : 0; }
+void ReadInsertNode(const JsonCursor& v, InsertDescription& out) {
+  out.node = v.NonEmptyString();
+}
+void ReadInsertId(const JsonCursor& v, InsertDescription& out) {
+  out.id = BlockInteger(v);
+}
+void ReadInsertSplit(const JsonCursor& v, InsertDescription& out) {
+  out.split = v.Bool() ? 1 : 0;
+}
 
 void ReadInsertType(const JsonCursor& v, InsertDescription& out) {
   const std::string name = v.String();
@@ -38,12 +45,24 @@ constexpr std::array<FieldSpec<InsertDescription>, 4> kInsertFields = {{
     {"split", false, ReadInsertSplit},
 }};
 
-void ReadPlatformNode(const JsonCursor& v, PlatformDescription& out) { out.node = v.NonEmptyString(); }
-void ReadSlopeUp(const JsonCursor& v, PlatformDescription& out) { out.slopeUp = v.Float(); }
-void ReadSlopeDown(const JsonCursor& v, PlatformDescription& out) { out.slopeDown = v.Float(); }
-void ReadPlatformId(const JsonCursor& v, PlatformDescription& out) { out.platformId = BlockInteger(v); }
-void ReadSlopeUpId(const JsonCursor& v, PlatformDescription& out) { out.slopeUpId = BlockInteger(v); }
-void ReadSlopeDownId(const JsonCursor& v, PlatformDescription& out) { out.slopeDownId = BlockInteger(v); }
+void ReadPlatformNode(const JsonCursor& v, PlatformDescription& out) {
+  out.node = v.NonEmptyString();
+}
+void ReadSlopeUp(const JsonCursor& v, PlatformDescription& out) {
+  out.slopeUp = v.Float();
+}
+void ReadSlopeDown(const JsonCursor& v, PlatformDescription& out) {
+  out.slopeDown = v.Float();
+}
+void ReadPlatformId(const JsonCursor& v, PlatformDescription& out) {
+  out.platformId = BlockInteger(v);
+}
+void ReadSlopeUpId(const JsonCursor& v, PlatformDescription& out) {
+  out.slopeUpId = BlockInteger(v);
+}
+void ReadSlopeDownId(const JsonCursor& v, PlatformDescription& out) {
+  out.slopeDownId = BlockInteger(v);
+}
 
 constexpr std::array<FieldSpec<PlatformDescription>, 6> kPlatformFields = {{
     {"node", true, ReadPlatformNode},
@@ -54,11 +73,21 @@ constexpr std::array<FieldSpec<PlatformDescription>, 6> kPlatformFields = {{
     {"slope_down_id", false, ReadSlopeDownId},
 }};
 
-void ReadZoneNode(const JsonCursor& v, UvwZoneDescription& out) { out.node = v.NonEmptyString(); }
-void ReadZoneChannel(const JsonCursor& v, UvwZoneDescription& out) { out.channel = BlockInteger(v); }
-void ReadZoneWidth(const JsonCursor& v, UvwZoneDescription& out) { out.width = v.Float(); }
-void ReadZoneOutline(const JsonCursor& v, UvwZoneDescription& out) { out.outline = v.Float(); }
-void ReadZoneAngle(const JsonCursor& v, UvwZoneDescription& out) { out.angle = v.Float(); }
+void ReadZoneNode(const JsonCursor& v, UvwZoneDescription& out) {
+  out.node = v.NonEmptyString();
+}
+void ReadZoneChannel(const JsonCursor& v, UvwZoneDescription& out) {
+  out.channel = BlockInteger(v);
+}
+void ReadZoneWidth(const JsonCursor& v, UvwZoneDescription& out) {
+  out.width = v.Float();
+}
+void ReadZoneOutline(const JsonCursor& v, UvwZoneDescription& out) {
+  out.outline = v.Float();
+}
+void ReadZoneAngle(const JsonCursor& v, UvwZoneDescription& out) {
+  out.angle = v.Float();
+}
 
 constexpr std::array<FieldSpec<UvwZoneDescription>, 5> kZoneFields = {{
     {"node", true, ReadZoneNode},
@@ -68,8 +97,12 @@ constexpr std::array<FieldSpec<UvwZoneDescription>, 5> kZoneFields = {{
     {"angle", false, ReadZoneAngle},
 }};
 
-void ReadIterations(const JsonCursor& v, TerrainDescription& out) { out.iterations = BlockInteger(v); }
-void ReadSplineId(const JsonCursor& v, TerrainDescription& out) { out.splineId = BlockInteger(v); }
+void ReadIterations(const JsonCursor& v, TerrainDescription& out) {
+  out.iterations = BlockInteger(v);
+}
+void ReadSplineId(const JsonCursor& v, TerrainDescription& out) {
+  out.splineId = BlockInteger(v);
+}
 
 void ReadSplines(const JsonCursor& v, TerrainDescription& out) {
   const std::size_t n = v.ArraySize();
@@ -95,9 +128,15 @@ void ReadPlatforms(const JsonCursor& v, TerrainDescription& out) {
   }
 }
 
-void ReadUvwChannel(const JsonCursor& v, TerrainDescription& out) { out.uvwChannel = BlockInteger(v); }
-void ReadUvwWidth(const JsonCursor& v, TerrainDescription& out) { out.uvwWidth = v.Float(); }
-void ReadUvwAngle(const JsonCursor& v, TerrainDescription& out) { out.uvwAngle = v.Float(); }
+void ReadUvwChannel(const JsonCursor& v, TerrainDescription& out) {
+  out.uvwChannel = BlockInteger(v);
+}
+void ReadUvwWidth(const JsonCursor& v, TerrainDescription& out) {
+  out.uvwWidth = v.Float();
+}
+void ReadUvwAngle(const JsonCursor& v, TerrainDescription& out) {
+  out.uvwAngle = v.Float();
+}
 
 void ReadUvwZones(const JsonCursor& v, TerrainDescription& out) {
   const std::size_t n = v.ArraySize();

@@ -60,8 +60,10 @@ void GiveMarkers(Texmap* map, const TextureMapDescription& d) {
   }
   // Marker k's base map is sub-map 2k, its transparency map 2k + 1.
   for (std::size_t k = 0; k < sorted.size(); ++k) {
-    if (Texmap* base = ConstantMap(sorted[k].baseMap)) map->SetSubTexmap(static_cast<int>(2 * k), base);
-    if (Texmap* tr = ConstantMap(sorted[k].transparencyMap)) map->SetSubTexmap(static_cast<int>(2 * k + 1), tr);
+    if (Texmap* base = ConstantMap(sorted[k].baseMap))
+      map->SetSubTexmap(static_cast<int>(2 * k), base);
+    if (Texmap* tr = ConstantMap(sorted[k].transparencyMap))
+      map->SetSubTexmap(static_cast<int>(2 * k + 1), tr);
   }
 }
 
@@ -89,7 +91,9 @@ void SceneMaps::Add(const std::string& name, Texmap* map) {
   ReplaceReference(NumRefs() - 1, map);
 }
 
-RefTargetHandle SceneMaps::GetReference(int i) { return maps_[static_cast<size_t>(i)].second; }
+RefTargetHandle SceneMaps::GetReference(int i) {
+  return maps_[static_cast<size_t>(i)].second;
+}
 
 void SceneMaps::SetReference(int i, RefTargetHandle rtarg) {
   maps_[static_cast<size_t>(i)].second = static_cast<Texmap*>(rtarg);

@@ -25,13 +25,13 @@ struct MapSetting {
 
 // The block's value parameters; its references (coordinates, output, marker maps) are not set here.
 inline constexpr MapSetting kMapSettings[] = {
-    {"Distance", 0, SettingKind::Number},       {"Angle", 1, SettingKind::Number},
+    {"Distance", 0, SettingKind::Number},        {"Angle", 1, SettingKind::Number},
     {"Selection_only", 2, SettingKind::Boolean}, {"smooth", 3, SettingKind::Boolean},
-    {"smooth_eq", 4, SettingKind::Integer},     {"matid", 11, SettingKind::Boolean},
-    {"matid_eq", 12, SettingKind::Integer},     {"complanar", 5, SettingKind::Boolean},
-    {"conditions", 6, SettingKind::Integer},    {"open edges", 7, SettingKind::Boolean},
-    {"c_mult", 13, SettingKind::Integer},       {"matId_range", 14, SettingKind::Boolean},
-    {"MatId1", 15, SettingKind::Integer},       {"MatId2", 16, SettingKind::Integer},
+    {"smooth_eq", 4, SettingKind::Integer},      {"matid", 11, SettingKind::Boolean},
+    {"matid_eq", 12, SettingKind::Integer},      {"complanar", 5, SettingKind::Boolean},
+    {"conditions", 6, SettingKind::Integer},     {"open edges", 7, SettingKind::Boolean},
+    {"c_mult", 13, SettingKind::Integer},        {"matId_range", 14, SettingKind::Boolean},
+    {"MatId1", 15, SettingKind::Integer},        {"MatId2", 16, SettingKind::Integer},
 };
 
 const MapSetting* FindMapSetting(const std::string& name);
@@ -53,9 +53,15 @@ struct MarkerRecordField {
 };
 
 inline constexpr MarkerRecordField kMarkerRecordFields[] = {
-    {"pos", 0, 4},          {"colour", 4, 16},           {"transparency colour", 20, 16},
-    {"base map on", 36, 1}, {"transparency map on", 37, 1}, {"in curve", 38, 4},
-    {"out curve", 42, 4},   {"active colour", 46, 16},   {"reactive colour", 62, 16},
+    {"pos", 0, 4},
+    {"colour", 4, 16},
+    {"transparency colour", 20, 16},
+    {"base map on", 36, 1},
+    {"transparency map on", 37, 1},
+    {"in curve", 38, 4},
+    {"out curve", 42, 4},
+    {"active colour", 46, 16},
+    {"reactive colour", 62, 16},
     {"flags", 78, 4},
 };
 

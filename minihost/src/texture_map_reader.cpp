@@ -35,7 +35,8 @@ std::uint32_t ReadCurve(const JsonCursor& v) {
   if (v.value().is_number_integer()) {
     return static_cast<std::uint32_t>(v.Integer(0, std::numeric_limits<std::uint32_t>::max()));
   }
-  if (!v.value().is_string()) v.Fail("expected a curve name or an integer, found " + JsonTypeName(v.value()));
+  if (!v.value().is_string())
+    v.Fail("expected a curve name or an integer, found " + JsonTypeName(v.value()));
   const std::string name = v.String();
   for (std::uint32_t i = 0; i < std::size(kCurveNames); ++i) {
     if (name == kCurveNames[i]) return i;
@@ -45,17 +46,34 @@ std::uint32_t ReadCurve(const JsonCursor& v) {
 
 void ReadPos(const JsonCursor& v, MarkerDescription& out) {
   out.pos = v.Float();
-  if (out.pos < 0.0f || out.pos > 1.0f) v.Fail("the marker position " + NumberText(out.pos) + " is outside 0 to 1");
+  if (out.pos < 0.0f || out.pos > 1.0f)
+    v.Fail("the marker position " + NumberText(out.pos) + " is outside 0 to 1");
 }
 
-void ReadColor(const JsonCursor& v, MarkerDescription& out) { out.color = ReadRgba(v); }
-void ReadTransparency(const JsonCursor& v, MarkerDescription& out) { out.transparency = ReadRgba(v); }
-void ReadInCurve(const JsonCursor& v, MarkerDescription& out) { out.inCurve = ReadCurve(v); }
-void ReadOutCurve(const JsonCursor& v, MarkerDescription& out) { out.outCurve = ReadCurve(v); }
-void ReadBaseMapOn(const JsonCursor& v, MarkerDescription& out) { out.baseMapOn = v.Bool(); }
-void ReadTransparencyMapOn(const JsonCursor& v, MarkerDescription& out) { out.transparencyMapOn = v.Bool(); }
-void ReadBaseMap(const JsonCursor& v, MarkerDescription& out) { out.baseMap = ReadRgba(v); }
-void ReadTransparencyMap(const JsonCursor& v, MarkerDescription& out) { out.transparencyMap = ReadRgba(v); }
+void ReadColor(const JsonCursor& v, MarkerDescription& out) {
+  out.color = ReadRgba(v);
+}
+void ReadTransparency(const JsonCursor& v, MarkerDescription& out) {
+  out.transparency = ReadRgba(v);
+}
+void ReadInCurve(const JsonCursor& v, MarkerDescription& out) {
+  out.inCurve = ReadCurve(v);
+}
+void ReadOutCurve(const JsonCursor& v, MarkerDescription& out) {
+  out.outCurve = ReadCurve(v);
+}
+void ReadBaseMapOn(const JsonCursor& v, MarkerDescription& out) {
+  out.baseMapOn = v.Bool();
+}
+void ReadTransparencyMapOn(const JsonCursor& v, MarkerDescription& out) {
+  out.transparencyMapOn = v.Bool();
+}
+void ReadBaseMap(const JsonCursor& v, MarkerDescription& out) {
+  out.baseMap = ReadRgba(v);
+}
+void ReadTransparencyMap(const JsonCursor& v, MarkerDescription& out) {
+  out.transparencyMap = ReadRgba(v);
+}
 
 constexpr std::array<FieldSpec<MarkerDescription>, 9> kMarkerFields = {{
     {"pos", true, ReadPos},
@@ -81,9 +99,9 @@ void CheckMarkerGaps(const JsonCursor& v, const std::vector<MarkerDescription>& 
     if (b.pos - a.pos < kMinMarkerGap) {
       const std::size_t later = std::max(order[k - 1], order[k]);
       const std::size_t earlier = std::min(order[k - 1], order[k]);
-      v.Element(later).Member("pos").Fail("the marker at " + NumberText(markers[later].pos) +
-                                          " is closer than 0.0001 to marker " + std::to_string(earlier) +
-                                          " at " + NumberText(markers[earlier].pos));
+      v.Element(later).Member("pos").Fail(
+          "the marker at " + NumberText(markers[later].pos) + " is closer than 0.0001 to marker " +
+          std::to_string(earlier) + " at " + NumberText(markers[earlier].pos));
     }
   }
 }
@@ -103,12 +121,16 @@ void ReadSetting(const JsonCursor& v, const MapSetting& setting, MapSettingDescr
   out.name = setting.name;
   out.pointer = v.pointer();
   switch (setting.kind) {
-    case SettingKind::Number: out.value = v.Float(); break;
-    case SettingKind::Integer:
-      out.value = static_cast<double>(
-          v.Integer(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    case SettingKind::Number:
+      out.value = v.Float();
       break;
-    case SettingKind::Boolean: out.value = v.Bool() ? 1.0 : 0.0; break;
+    case SettingKind::Integer:
+      out.value = static_cast<double>(v.Integer(std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max()));
+      break;
+    case SettingKind::Boolean:
+      out.value = v.Bool() ? 1.0 : 0.0;
+      break;
   }
 }
 
@@ -119,7 +141,9 @@ void ReadSettings(const JsonCursor& v, TextureMapDescription& out) {
   for (const MapSetting& s : kMapSettings) names.push_back(s.name);
   for (const auto& item : v.value().items()) {
     if (FindMapSetting(item.key()) == nullptr) {
-      v.Member(item.key()).Fail("unknown parameter \"" + item.key() + "\"; known parameters: " + KnownFieldList(names));
+      v.Member(item.key())
+          .Fail("unknown parameter \"" + item.key() +
+                "\"; known parameters: " + KnownFieldList(names));
     }
   }
   for (const MapSetting& s : kMapSettings) {
@@ -129,10 +153,13 @@ void ReadSettings(const JsonCursor& v, TextureMapDescription& out) {
   }
 }
 
-void ReadName(const JsonCursor& v, TextureMapDescription& out) { out.name = v.NonEmptyString(); }
+void ReadName(const JsonCursor& v, TextureMapDescription& out) {
+  out.name = v.NonEmptyString();
+}
 
 void ReadActiveMarker(const JsonCursor& v, TextureMapDescription& out) {
-  out.activeMarker = static_cast<std::size_t>(v.Integer(0, std::numeric_limits<std::int32_t>::max()));
+  out.activeMarker =
+      static_cast<std::size_t>(v.Integer(0, std::numeric_limits<std::int32_t>::max()));
 }
 
 constexpr std::array<FieldSpec<TextureMapDescription>, 4> kTextureMapFields = {{

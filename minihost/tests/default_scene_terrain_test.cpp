@@ -83,7 +83,8 @@ TEST_F(DefaultSceneTerrain, RoadLiesOnTheTerrainAndComesBackWithItsModifier) {
 
   const ProgramRun load = RunMinihost(*folder_, "load out/default.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
-  EXPECT_NE(load.out.find("\"Road\": mesh, 146 vertices, 144 faces, 1 world-space modifier\n"), std::string::npos)
+  EXPECT_NE(load.out.find("\"Road\": mesh, 146 vertices, 144 faces, 1 world-space modifier\n"),
+            std::string::npos)
       << load.out;
 }
 
@@ -104,7 +105,8 @@ TEST_F(DefaultSceneTerrain, TerrainFacesUnderTheRoadCarryTheZonesMapping) {
     for (int k = 0; k < 3; ++k) {
       const int vi = hill.faces[f][k];
       const auto& v = hill.vertices[static_cast<std::size_t>(vi)];
-      if (std::fabs(v[1] + 50) <= 4 && std::fabs(v[0]) <= 175) underRoad[vi] |= Mapped(hill, static_cast<int>(f), k);
+      if (std::fabs(v[1] + 50) <= 4 && std::fabs(v[0]) <= 175)
+        underRoad[vi] |= Mapped(hill, static_cast<int>(f), k);
       if (v[1] > 0) {
         EXPECT_FALSE(Mapped(hill, static_cast<int>(f), k)) << v[0] << ", " << v[1];
       }

@@ -69,10 +69,12 @@ TEST_F(MapSnapshotTest, BothNodesHoldTheOneMapWithItsSettingsMarkersAndSubMaps) 
   EXPECT_EQ(pblock->GetInt(7), 1);        // "open edges"
   EXPECT_EQ(pblock->GetInt(16), 4);       // "MatId2"
   // Sorted by position, each sub-map with its own marker; the active flag went with marker 2.
-  const std::vector<std::string> subMaps = {"none", "none", "none", "a constant map (0.5, 0.5, 0.5, 1)",
-                                            "a constant map (0, 1, 0, 1)", "none"};
+  const std::vector<std::string> subMaps = {
+      "none", "none", "none", "a constant map (0.5, 0.5, 0.5, 1)", "a constant map (0, 1, 0, 1)",
+      "none"};
   EXPECT_EQ(s.maps[0].subMaps, subMaps);
-  std::vector<MarkerDescription> sorted = {scene.textureMaps[0].markers[1], scene.textureMaps[0].markers[2],
+  std::vector<MarkerDescription> sorted = {scene.textureMaps[0].markers[1],
+                                           scene.textureMaps[0].markers[2],
                                            scene.textureMaps[0].markers[0]};
   EXPECT_EQ(s.maps[0].markerChunk, MarkerChunkContents(sorted, 1));
 }
@@ -87,8 +89,11 @@ TEST_F(MapSnapshotTest, NamesTheFirstDifferenceOfAMap) {
       {"setting", [](MapSnapshotTest& t) { t.Map()->GetParamBlock(0)->SetValue(0, 0, 3.0f); },
        "texture map of node \"a\": parameter \"Distance\" 2 became 3"},
       {"sub-map colour",
-       [](MapSnapshotTest& t) { dynamic_cast<ConstantTexmap*>(t.Map()->GetSubTexmap(4))->SetColor(AColor(0, 0, 0, 1)); },
-       "texture map of node \"a\": marker 2 base map a constant map (0, 1, 0, 1) became a constant map (0, 0, 0, 1)"},
+       [](MapSnapshotTest& t) {
+         dynamic_cast<ConstantTexmap*>(t.Map()->GetSubTexmap(4))->SetColor(AColor(0, 0, 0, 1));
+       },
+       "texture map of node \"a\": marker 2 base map a constant map (0, 1, 0, 1) became a constant "
+       "map (0, 0, 0, 1)"},
       {"active marker",
        [](MapSnapshotTest& t) {
          const auto& m = t.scene.textureMaps[0].markers;

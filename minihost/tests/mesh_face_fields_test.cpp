@@ -63,7 +63,8 @@ TEST(MeshFaceFields, ReachTheMeshAndComeBackFromTheSceneFile) {
 TEST(MeshFaceFields, APolygonNodeHoldsThePolygonObjectWithTheFaceFields) {
   ResetHost();
   Interface* ip = GetCOREInterface();
-  const std::string text = std::string(kFaces).replace(std::string(kFaces).find("\"mesh\": {") + 9, 0, "\"polygon\": true, ");
+  const std::string text = std::string(kFaces).replace(std::string(kFaces).find("\"mesh\": {") + 9,
+                                                       0, "\"polygon\": true, ");
   BuildScene(ip, ReadSceneDescription(text, "p.json"));
   auto* poly = dynamic_cast<PolyObject*>(ip->GetRootNode()->GetChildNode(0)->GetObjectRef());
   ASSERT_NE(poly, nullptr);

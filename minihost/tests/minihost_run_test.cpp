@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,9 +35,10 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto out = folder.path() / "out";
   EXPECT_NE(run.out.find("scene file: out/default.scn"), std::string::npos) << run.out;
-  std::vector<std::filesystem::path> expected = {"Cairn.mtl", "Cairn.obj", "Hill-render.png", "Hill.mtl", "Hill.obj",
-                                                 "Pad.mtl",   "Pad.obj",   "Plot.obj",     "Road.mtl",
-                                                 "Road.obj",  "RoadLine.obj", "default.scn", "viewport-top.png"};
+  std::vector<std::filesystem::path> expected = {
+      "Cairn.mtl",    "Cairn.obj",   "Hill-render.png", "Hill.mtl", "Hill.obj",
+      "Pad.mtl",      "Pad.obj",     "Plot.obj",        "Road.mtl", "Road.obj",
+      "RoadLine.obj", "default.scn", "viewport-top.png"};
   for (int k = 1; k <= 8; ++k) expected.push_back("Contour" + std::to_string(k) + ".obj");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesIn(out), expected);  // nothing temporary left behind
@@ -60,7 +61,8 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
   const ProgramRun load = RunMinihost(folder, "load out/default.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
   EXPECT_NE(load.out.find("14 nodes"), std::string::npos) << load.out;
-  EXPECT_NE(load.out.find("\"Cairn\" under \"Contour1\": mesh, 5 vertices, 6 faces"), std::string::npos)
+  EXPECT_NE(load.out.find("\"Cairn\" under \"Contour1\": mesh, 5 vertices, 6 faces"),
+            std::string::npos)
       << load.out;
 }
 
@@ -75,7 +77,8 @@ std::set<std::string> LinesStartingWith(const std::string& text, const std::stri
 
 std::set<std::uint32_t> ColoursOf(const RgbImage& image) {
   std::set<std::uint32_t> out;
-  for (const Rgb& p : image.pixels()) out.insert(static_cast<std::uint32_t>(p.r << 16 | p.g << 8 | p.b));
+  for (const Rgb& p : image.pixels())
+    out.insert(static_cast<std::uint32_t>(p.r << 16 | p.g << 8 | p.b));
   return out;
 }
 
@@ -87,7 +90,9 @@ TEST(MinihostRun, DefaultSceneGeneratesTheHillInTwoMaterialGroupsAndDrawsTheTopV
   int vertices = 0, faces = 0;
   const std::size_t at = run.out.find("generate \"Hill\": ");
   ASSERT_NE(at, std::string::npos) << run.out;
-  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "generate \"Hill\": %d vertices, %d faces", &vertices, &faces), 2);
+  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "generate \"Hill\": %d vertices, %d faces", &vertices,
+                        &faces),
+            2);
   EXPECT_GT(vertices, 0);
   EXPECT_GT(faces, 0);
 
@@ -107,19 +112,23 @@ TEST(MinihostRun, DefaultSceneGeneratesTheHillInTwoMaterialGroupsAndDrawsTheTopV
   EXPECT_EQ(picture.height(), 800);
   // The background, the hill's wire colour and the contours' colours at least.
   EXPECT_GT(ColoursOf(picture).size(), 3u);
-  EXPECT_TRUE(ColoursOf(picture).count(230u << 16 | 200u << 8 | 90u)) << "no pixel in the hill's wire colour";
+  EXPECT_TRUE(ColoursOf(picture).count(230u << 16 | 200u << 8 | 90u))
+      << "no pixel in the hill's wire colour";
 }
 
 TEST(MinihostRun, ViewportFieldSetsThePictureFileAndSize) {
   ScratchFolder folder;
-  folder.Write("small.json", R"({"nodes": [{"name": "a", "spline": {"polylines": [{"points": [[0, 0, 0], [5, 3, 0]]}]}}],
+  folder.Write(
+      "small.json",
+      R"({"nodes": [{"name": "a", "spline": {"polylines": [{"points": [[0, 0, 0], [5, 3, 0]]}]}}],
                                   "viewport": {"file": "plan.png", "width": 64, "height": 32}})");
   const ProgramRun run = RunMinihost(folder, "run small.json --out o" + kModule);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "o" / "viewport-top.png"));
   RgbImage picture;
   std::string error;
-  ASSERT_TRUE(RgbImage::ReadPng((folder.path() / "o" / "plan.png").string(), picture, error)) << error;
+  ASSERT_TRUE(RgbImage::ReadPng((folder.path() / "o" / "plan.png").string(), picture, error))
+      << error;
   EXPECT_EQ(picture.width(), 64);
   EXPECT_EQ(picture.height(), 32);
   EXPECT_GT(ColoursOf(picture).size(), 1u);
@@ -146,20 +155,24 @@ TEST(MinihostRun, RefusesATerrainWhenNoLoadedModuleOffersItsClass) {
   folder.Write("t.json", R"({"nodes": [{"name": "t", "terrain": {}}]})");
   const ProgramRun run = RunMinihost(folder, "run t.json --out o --module nowhere.dlm");
   EXPECT_EQ(run.status, 2) << run.err;
-  EXPECT_NE(run.err.find("minihost: t.json: /nodes/0/terrain: no loaded module offers the terrain object class "
-                         "(0x14EC440D, 0x700C139B)"),
-            std::string::npos)
+  EXPECT_NE(
+      run.err.find(
+          "minihost: t.json: /nodes/0/terrain: no loaded module offers the terrain object class "
+          "(0x14EC440D, 0x700C139B)"),
+      std::string::npos)
       << run.err;
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "o"));
 }
 
 TEST(MinihostRun, RefusesATextureMapWhenNoLoadedModuleOffersItsClass) {
   ScratchFolder folder;
-  folder.Write("m.json", R"({"nodes": [], "texture_maps": [{"name": "B", "settings": {"Distance": 3}}]})");
+  folder.Write("m.json",
+               R"({"nodes": [], "texture_maps": [{"name": "B", "settings": {"Distance": 3}}]})");
   const ProgramRun run = RunMinihost(folder, "run m.json --out o --module nowhere.dlm");
   EXPECT_EQ(run.status, 2) << run.err;
-  EXPECT_NE(run.err.find("minihost: m.json: /texture_maps/0: no loaded module offers the texture map class "
-                         "(0x51DC051A, 0x866D966F)"),
+  EXPECT_NE(run.err.find(
+                "minihost: m.json: /texture_maps/0: no loaded module offers the texture map class "
+                "(0x51DC051A, 0x866D966F)"),
             std::string::npos)
       << run.err;
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "o"));
@@ -175,8 +188,8 @@ TEST(MinihostRun, WritesATransformedChildInWorldCoordinatesUnderItsSceneName) {
   const ProgramRun run = RunMinihost(folder, "run turned.json --out o" + kModule);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(FilesIn(folder.path() / "o"),
-            (std::vector<std::filesystem::path>{"Base.obj", "child_node.mtl", "child_node.obj", "turned.scn",
-                                                "viewport-top.png"}));
+            (std::vector<std::filesystem::path>{"Base.obj", "child_node.mtl", "child_node.obj",
+                                                "turned.scn", "viewport-top.png"}));
   const std::string child = ReadText(folder.path() / "o" / "child_node.obj");
   // (1,0,0) turns to (0,1,0), (0,2,0) to (-2,0,0); then the translation.
   EXPECT_TRUE(HasLine(child, "o child node")) << child;
@@ -230,11 +243,14 @@ TEST(MinihostRun, TopViewOfASelectedTerrainShowsItsZoneOutlinesInInterfaceColour
   ASSERT_EQ(run.status, 0) << run.err;
   RgbImage picture;
   std::string error;
-  ASSERT_TRUE(RgbImage::ReadPng((folder.path() / "o" / "viewport-top.png").string(), picture, error)) << error;
+  ASSERT_TRUE(
+      RgbImage::ReadPng((folder.path() / "o" / "viewport-top.png").string(), picture, error))
+      << error;
   // The box of all nodes is -20 to 20 with a margin of 2 on each side: 5 pixels a unit, the
   // lane along row 110 through the middle column.
   const Point3 c25 = GetUIColor(25);
-  const Rgb outline{static_cast<BYTE>(c25.x * 255.0f + 0.5f), static_cast<BYTE>(c25.y * 255.0f + 0.5f),
+  const Rgb outline{static_cast<BYTE>(c25.x * 255.0f + 0.5f),
+                    static_cast<BYTE>(c25.y * 255.0f + 0.5f),
                     static_cast<BYTE>(c25.z * 255.0f + 0.5f)};
   int count = 0, left = picture.width(), right = -1;
   for (int y = 0; y < picture.height(); ++y) {
@@ -276,18 +292,24 @@ std::string MapScene(const std::string& renders) {
 bool SamePicture(const std::filesystem::path& a, const std::filesystem::path& b) {
   RenderImage x, y;
   std::string error;
-  return RenderImage::ReadPng(a.string(), x, error) && RenderImage::ReadPng(b.string(), y, error) && x == y;
+  return RenderImage::ReadPng(a.string(), x, error) && RenderImage::ReadPng(b.string(), y, error) &&
+         x == y;
 }
 
 TEST(MinihostRun, AssignedMapIsRenderedTheSameOnAnyThreadCountAndComesBackFromTheSceneFile) {
   ScratchFolder folder;
-  folder.Write("map.json", MapScene(R"({"kind": "render", "node": ["plate", "tile"], "width": 120, "height": 60, "threads": 1, "file": "one.png"},
+  folder.Write(
+      "map.json",
+      MapScene(
+          R"({"kind": "render", "node": ["plate", "tile"], "width": 120, "height": 60, "threads": 1, "file": "one.png"},
       {"kind": "render", "node": ["plate", "tile"], "width": 120, "height": 60, "threads": 8, "file": "eight.png"},
       {"kind": "render", "node": "plate", "width": 40, "height": 30, "bump": true, "time": [0, 160], "file": "bump.png"})"));
   const ProgramRun run = RunMinihost(folder, "run map.json --out o" + kModule);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("assign_map \"Border\": 2 nodes\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("render \"o/eight.png\": 120 x 60, 8 threads, time 0\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("render \"o/eight.png\": 120 x 60, 8 threads, time 0\n"),
+            std::string::npos)
+      << run.out;
   const auto out = folder.path() / "o";
   RenderImage one;
   std::string error;
@@ -296,8 +318,8 @@ TEST(MinihostRun, AssignedMapIsRenderedTheSameOnAnyThreadCountAndComesBackFromTh
   EXPECT_EQ(one.height(), 60);
   std::set<std::uint32_t> colours;
   for (const AColor& p : one.pixels()) {
-    colours.insert(RenderImage::ToByte(p.r) << 24 | RenderImage::ToByte(p.g) << 16 | RenderImage::ToByte(p.b) << 8 |
-                   RenderImage::ToByte(p.a));
+    colours.insert(RenderImage::ToByte(p.r) << 24 | RenderImage::ToByte(p.g) << 16 |
+                   RenderImage::ToByte(p.b) << 8 | RenderImage::ToByte(p.a));
   }
   EXPECT_GT(colours.size(), 3u);
   EXPECT_TRUE(SamePicture(out / "one.png", out / "eight.png"));
@@ -307,7 +329,8 @@ TEST(MinihostRun, AssignedMapIsRenderedTheSameOnAnyThreadCountAndComesBackFromTh
   EXPECT_EQ(bump.height(), 30);
   EXPECT_FALSE(SamePicture(out / "bump-0.png", out / "one.png"));
   // The reload check passed with the map's settings, markers, sub-maps and both assignments.
-  EXPECT_NE(run.out.find("2 nodes built, saved, loaded back and checked"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("2 nodes built, saved, loaded back and checked"), std::string::npos)
+      << run.out;
   const ProgramRun load = RunMinihost(folder, "load o/map.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
 }
@@ -319,13 +342,16 @@ struct BadScene {
   const char* reason;
 };
 
-constexpr const char* kTri = R"("mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [[0, 1, 2]]})";
+constexpr const char* kTri =
+    R"("mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [[0, 1, 2]]})";
 
 std::string WithTri(const std::string& before, const std::string& after = "") {
   return before + kTri + after;
 }
 
-void PrintTo(const BadScene& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BadScene& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class MinihostBadScene : public testing::TestWithParam<BadScene> {};
 
@@ -343,7 +369,8 @@ TEST_P(MinihostBadScene, GivesOneMessageWithPlaceAndReasonStatusTwoAndWritesNoth
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "out"));
 }
 
-const std::string kUnknownField = WithTri(R"({"nodes": [{"name": "a", "colour": [1, 2, 3], )", "}]}");
+const std::string kUnknownField =
+    WithTri(R"({"nodes": [{"name": "a", "colour": [1, 2, 3], )", "}]}");
 const std::string kWrongType = WithTri(R"({"nodes": [{"name": "a", "selected": "yes", )", "}]}");
 const std::string kFaceOutOfRange =
     R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]],
@@ -352,20 +379,23 @@ const std::string kNonFinite =
     R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [1e39, 1, 0]], "faces": []}}]})";
 const std::string kDuplicateName =
     WithTri(R"({"nodes": [{"name": "a", )", "}, ") + WithTri(R"({"name": "a", )", "}]}");
-const std::string kUnknownParent = WithTri(R"({"nodes": [{"name": "a", "parent": "Nowhere", )", "}]}");
+const std::string kUnknownParent =
+    WithTri(R"({"nodes": [{"name": "a", "parent": "Nowhere", )", "}]}");
 const std::string kNoObject = R"({"nodes": [{"name": "a"}]})";
 const std::string kTwoObjects =
     WithTri(R"({"nodes": [{"name": "a", "spline": {"polylines": []}, )", "}]}");
 const std::string kShortTransform =
     WithTri(R"({"nodes": [{"name": "a", "transform": [[1, 0, 0], [0, 1, 0], [0, 0, 1]], )", "}]}");
-const std::string kWireColour = WithTri(R"({"nodes": [{"name": "a", "wire_color": [0, 0, 256], )", "}]}");
+const std::string kWireColour =
+    WithTri(R"({"nodes": [{"name": "a", "wire_color": [0, 0, 256], )", "}]}");
 const std::string kShortPoint =
     R"({"nodes": [{"name": "a", "spline": {"polylines": [{"points": [[0, 0, 0], [1, 1]]}]}}]})";
 
 // A terrain node "t" with the given terrain fields beside a spline node "s"; more after it.
 std::string WithTerrain(const std::string& fields, const std::string& after = "]}") {
   return R"({"nodes": [{"name": "s", "spline": {"polylines": [{"points": [[0, 0, 0], [1, 0, 0]]}]}},
-                       {"name": "t", "terrain": {)" + fields + "}}" + after;
+                       {"name": "t", "terrain": {)" +
+         fields + "}}" + after;
 }
 
 std::string SplineList(int n) {
@@ -381,14 +411,17 @@ const std::string kIterationsHigh = WithTerrain(R"("iterations": 17)");
 const std::string kSplineIdLow = WithTerrain(R"("spline_id": 0)");
 const std::string kInsertIdHigh = WithTerrain(R"("inserts": [{"node": "s", "id": 257}])");
 const std::string kTooManySplines = WithTerrain("\"splines\": " + SplineList(201));
-const std::string kGenerateSpline = WithTerrain("", R"(], "steps": [{"kind": "generate", "node": "s"}]})");
-const std::string kGenerateNobody = WithTerrain("", R"(], "steps": [{"kind": "generate", "node": "u"}]})");
+const std::string kGenerateSpline =
+    WithTerrain("", R"(], "steps": [{"kind": "generate", "node": "s"}]})");
+const std::string kGenerateNobody =
+    WithTerrain("", R"(], "steps": [{"kind": "generate", "node": "u"}]})");
 const std::string kViewportWide = WithTerrain("", R"(], "viewport": {"width": 8193}})");
 const std::string kViewportFlat = WithTerrain("", R"(], "viewport": {"height": 0}})");
 const std::string kViewportFolder = WithTerrain("", R"(], "viewport": {"file": "pics/top.png"}})");
 // A mesh node "m" beside "s" and "t", with the given node fields.
 std::string WithMesh(const std::string& fields, const std::string& terrain = "") {
-  return WithTerrain(terrain, R"(, {"name": "m", )" + fields + (fields.empty() ? "" : ", ") + kTri + "}]}");
+  return WithTerrain(terrain,
+                     R"(, {"name": "m", )" + fields + (fields.empty() ? "" : ", ") + kTri + "}]}");
 }
 
 std::string PlatformList(int n) {
@@ -397,13 +430,17 @@ std::string PlatformList(int n) {
   return "[" + list + "]";
 }
 
-const std::string kUnknownPlatform = WithMesh("", R"("platforms": [{"node": "m"}, {"node": "Ghost"}])");
+const std::string kUnknownPlatform =
+    WithMesh("", R"("platforms": [{"node": "m"}, {"node": "Ghost"}])");
 const std::string kSplinePlatform = WithMesh("", R"("platforms": [{"node": "s"}])");
 const std::string kSlopeUpHigh = WithMesh("", R"("platforms": [{"node": "m", "slope_up": 85.5}])");
 const std::string kSlopeDownLow = WithMesh("", R"("platforms": [{"node": "m", "slope_down": 4}])");
-const std::string kPlatformIdLow = WithMesh("", R"("platforms": [{"node": "m", "platform_id": 0}])");
-const std::string kSlopeUpIdHigh = WithMesh("", R"("platforms": [{"node": "m", "slope_up_id": 257}])");
-const std::string kSlopeDownIdHigh = WithMesh("", R"("platforms": [{"node": "m", "slope_down_id": 300}])");
+const std::string kPlatformIdLow =
+    WithMesh("", R"("platforms": [{"node": "m", "platform_id": 0}])");
+const std::string kSlopeUpIdHigh =
+    WithMesh("", R"("platforms": [{"node": "m", "slope_up_id": 257}])");
+const std::string kSlopeDownIdHigh =
+    WithMesh("", R"("platforms": [{"node": "m", "slope_down_id": 300}])");
 const std::string kTooManyPlatforms = WithMesh("", "\"platforms\": " + PlatformList(201));
 const std::string kUnknownDrape = WithMesh(R"("drape": "Ghost")");
 const std::string kDrapeItself = WithMesh(R"("drape": "m")");
@@ -427,14 +464,16 @@ std::string ZoneList(int n) {
   return "[" + list + "]";
 }
 const std::string kTooManyZones = WithTerrain("\"uvw_zones\": " + ZoneList(201));
-const std::string kUpdateSpline = WithTerrain("", R"(], "steps": [{"kind": "update", "node": "s"}]})");
+const std::string kUpdateSpline =
+    WithTerrain("", R"(], "steps": [{"kind": "update", "node": "s"}]})");
 const std::string kObjUvChannelHigh = WithTerrain("", R"(], "obj_uv_channel": 100})");
 const std::string kNamelessMesh = std::string(R"({"nodes": [{)") + kTri + "}]}";
 
 // A mesh node "m" and a texture map "B" with the given map fields; steps after it.
 std::string WithMap(const std::string& fields, const std::string& steps = "") {
-  return std::string(R"({"nodes": [{"name": "m", )") + kTri + R"(}], "texture_maps": [{"name": "B")" +
-         (fields.empty() ? "" : ", ") + fields + R"(}], "steps": [)" + steps + "]}";
+  return std::string(R"({"nodes": [{"name": "m", )") + kTri +
+         R"(}], "texture_maps": [{"name": "B")" + (fields.empty() ? "" : ", ") + fields +
+         R"(}], "steps": [)" + steps + "]}";
 }
 
 const std::string kAssignB = R"({"kind": "assign_map", "map": "B", "node": "m"})";
@@ -444,25 +483,40 @@ const std::string kMapAngleHigh = WithMap(R"("settings": {"Angle": 400})");
 const std::string kMapCMultLow = WithMap(R"("settings": {"c_mult": 0})");
 const std::string kMapIntegerAsNumber = WithMap(R"("settings": {"MatId1": 1.5})");
 const std::string kMarkerOutside = WithMap(R"("markers": [{"pos": 1.5, "color": [1, 0, 0]}])");
-const std::string kMarkersClose =
-    WithMap(R"("markers": [{"pos": 0.5, "color": [1, 0, 0]}, {"pos": 0.50005, "color": [0, 1, 0]}])");
+const std::string kMarkersClose = WithMap(
+    R"("markers": [{"pos": 0.5, "color": [1, 0, 0]}, {"pos": 0.50005, "color": [0, 1, 0]}])");
 const std::string kNoMarkers = WithMap(R"("markers": [])");
-const std::string kUnknownCurve = WithMap(R"("markers": [{"pos": 0, "color": [1, 0, 0], "in_curve": "Steep"}])");
-const std::string kActiveMarkerMissing = WithMap(R"("markers": [{"pos": 0, "color": [1, 0, 0]}], "active_marker": 1)");
+const std::string kUnknownCurve =
+    WithMap(R"("markers": [{"pos": 0, "color": [1, 0, 0], "in_curve": "Steep"}])");
+const std::string kActiveMarkerMissing =
+    WithMap(R"("markers": [{"pos": 0, "color": [1, 0, 0]}], "active_marker": 1)");
 const std::string kMarkerColourShort = WithMap(R"("markers": [{"pos": 0, "color": [1, 0]}])");
-const std::string kUnknownMap = WithMap("", R"({"kind": "assign_map", "map": "Ghost", "node": "m"})");
-const std::string kMapOnUnknownNode = WithMap("", R"({"kind": "assign_map", "map": "B", "node": ["m", "Ghost"]})");
-const std::string kDuplicateMapName = std::string(R"({"nodes": [], "texture_maps": [{"name": "B"}, {"name": "B"}]})");
-const std::string kRenderUnknownNode = WithMap("", kAssignB + R"(, {"kind": "render", "node": ["m", "Ghost"]})");
-const std::string kRenderWithoutMap = WithMap("", R"({"kind": "render", "node": "m"}, )" + kAssignB);
-const std::string kRenderWide = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "width": 8193})");
-const std::string kRenderFlat = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "height": 0})");
-const std::string kRenderThreads = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "threads": 257})");
-const std::string kRenderNoThreads = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "threads": 0})");
-const std::string kRenderTimeType = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "time": [0, "now"]})");
-const std::string kRenderTimeTwice = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "time": [0, 80, 0]})");
-const std::string kRenderBumpType = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "bump": 1})");
-const std::string kRenderFolder = WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "file": "a/b.png"})");
+const std::string kUnknownMap =
+    WithMap("", R"({"kind": "assign_map", "map": "Ghost", "node": "m"})");
+const std::string kMapOnUnknownNode =
+    WithMap("", R"({"kind": "assign_map", "map": "B", "node": ["m", "Ghost"]})");
+const std::string kDuplicateMapName =
+    std::string(R"({"nodes": [], "texture_maps": [{"name": "B"}, {"name": "B"}]})");
+const std::string kRenderUnknownNode =
+    WithMap("", kAssignB + R"(, {"kind": "render", "node": ["m", "Ghost"]})");
+const std::string kRenderWithoutMap =
+    WithMap("", R"({"kind": "render", "node": "m"}, )" + kAssignB);
+const std::string kRenderWide =
+    WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "width": 8193})");
+const std::string kRenderFlat =
+    WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "height": 0})");
+const std::string kRenderThreads =
+    WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "threads": 257})");
+const std::string kRenderNoThreads =
+    WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "threads": 0})");
+const std::string kRenderTimeType =
+    WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "time": [0, "now"]})");
+const std::string kRenderTimeTwice =
+    WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "time": [0, 80, 0]})");
+const std::string kRenderBumpType =
+    WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "bump": 1})");
+const std::string kRenderFolder =
+    WithMap("", kAssignB + R"(, {"kind": "render", "node": "m", "file": "a/b.png"})");
 const std::string kFaceMatIdZero =
     R"({"nodes": [{"name": "a", "mesh": {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "faces": [{"verts": [0, 1, 2], "mat_id": 0}]}}]})";
 const std::string kFaceSmoothingNegative =
@@ -480,66 +534,84 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MinihostBadScene,
     testing::Values(
         BadScene{"MissingFile", nullptr, "bad.json", "cannot be opened: No such file or directory"},
-        BadScene{"MalformedJson", "{\"nodes\": [\n  {\"name\": \"a\",,\n", "line 2, column 16", "malformed JSON"},
+        BadScene{"MalformedJson", "{\"nodes\": [\n  {\"name\": \"a\",,\n", "line 2, column 16",
+                 "malformed JSON"},
         BadScene{"TopLevelNotAnObject", "[]", "top level", "expected an object, found an array"},
         BadScene{"NoNodes", "{}", "top level", "missing field \"nodes\""},
-        BadScene{"UnknownField", kUnknownField.c_str(), "/nodes/0/colour", "unknown field \"colour\""},
-        BadScene{"WrongType", kWrongType.c_str(), "/nodes/0/selected", "expected true or false, found a string"},
+        BadScene{"UnknownField", kUnknownField.c_str(), "/nodes/0/colour",
+                 "unknown field \"colour\""},
+        BadScene{"WrongType", kWrongType.c_str(), "/nodes/0/selected",
+                 "expected true or false, found a string"},
         BadScene{"FaceIndexOutOfRange", kFaceOutOfRange.c_str(), "/nodes/0/mesh/faces/1/2",
                  "vertex index 3 is out of range: the mesh has 3 vertices"},
         BadScene{"NonFiniteCoordinate", kNonFinite.c_str(), "/nodes/0/mesh/vertices/2/0",
                  "not finite in single precision"},
-        BadScene{"DuplicateNodeName", kDuplicateName.c_str(), "/nodes/1/name", "already used by /nodes/0"},
-        BadScene{"UnknownParent", kUnknownParent.c_str(), "/nodes/0/parent", "no node is named \"Nowhere\""},
+        BadScene{"DuplicateNodeName", kDuplicateName.c_str(), "/nodes/1/name",
+                 "already used by /nodes/0"},
+        BadScene{"UnknownParent", kUnknownParent.c_str(), "/nodes/0/parent",
+                 "no node is named \"Nowhere\""},
         BadScene{"NodeWithoutObject", kNoObject.c_str(), "/nodes/0", "the node has no object"},
         BadScene{"NodeWithTwoObjects", kTwoObjects.c_str(), "/nodes/0/mesh", "already has one"},
         BadScene{"TransformOfThreeRows", kShortTransform.c_str(), "/nodes/0/transform",
                  "expected an array of 4 values, found 3"},
-        BadScene{"WireColourOutOfRange", kWireColour.c_str(), "/nodes/0/wire_color/2", "outside 0 to 255"},
-        BadScene{"PointOfTwoCoordinates", kShortPoint.c_str(), "/nodes/0/spline/polylines/0/points/1",
-                 "expected an array of 3 values, found 2"},
-        BadScene{"UnknownStepKind", R"({"nodes": [], "steps": [{"kind": "explode"}]})", "/steps/0/kind",
-                 "unknown step kind \"explode\""},
-        BadScene{"NamelessNodeThatIsNoTerrain", kNamelessMesh.c_str(), "/nodes/0", "missing field \"name\""},
+        BadScene{"WireColourOutOfRange", kWireColour.c_str(), "/nodes/0/wire_color/2",
+                 "outside 0 to 255"},
+        BadScene{"PointOfTwoCoordinates", kShortPoint.c_str(),
+                 "/nodes/0/spline/polylines/0/points/1", "expected an array of 3 values, found 2"},
+        BadScene{"UnknownStepKind", R"({"nodes": [], "steps": [{"kind": "explode"}]})",
+                 "/steps/0/kind", "unknown step kind \"explode\""},
+        BadScene{"NamelessNodeThatIsNoTerrain", kNamelessMesh.c_str(), "/nodes/0",
+                 "missing field \"name\""},
         BadScene{"UnknownSplineNode", kUnknownSpline.c_str(), "/nodes/1/terrain/splines/1",
                  "no node is named \"Ghost\""},
         BadScene{"UnknownInsertNode", kUnknownInsert.c_str(), "/nodes/1/terrain/inserts/1/node",
                  "no node is named \"Ghost\""},
         BadScene{"UnknownInsertType", kInsertType.c_str(), "/nodes/1/terrain/inserts/0/type",
                  "unknown insert type \"Moat\"; known types: None, Set ID, Hole, Region"},
-        BadScene{"IterationsAboveTheBlockRange", kIterationsHigh.c_str(), "/nodes/1/terrain/iterations",
+        BadScene{"IterationsAboveTheBlockRange", kIterationsHigh.c_str(),
+                 "/nodes/1/terrain/iterations",
                  "the value 17 is outside the range 1 to 16 of the terrain's \"Interations\""},
         BadScene{"SplineIdBelowTheBlockRange", kSplineIdLow.c_str(), "/nodes/1/terrain/spline_id",
                  "the value 0 is outside the range 1 to 256 of the terrain's \"Spline_ID\""},
-        BadScene{"InsertIdAboveTheBlockRange", kInsertIdHigh.c_str(), "/nodes/1/terrain/inserts/0/id",
+        BadScene{"InsertIdAboveTheBlockRange", kInsertIdHigh.c_str(),
+                 "/nodes/1/terrain/inserts/0/id",
                  "the value 257 is outside the range 1 to 256 of the terrain's \"Insert_ID\""},
-        BadScene{"ListOfMoreThanTwoHundredItems", kTooManySplines.c_str(), "/nodes/1/terrain/splines",
+        BadScene{"ListOfMoreThanTwoHundredItems", kTooManySplines.c_str(),
+                 "/nodes/1/terrain/splines",
                  "the list has 201 items; the terrain's \"Spline_Node\" list holds at most 200"},
         BadScene{"GenerateOnANodeWithoutTerrain", kGenerateSpline.c_str(), "/steps/0/node",
                  "the node \"s\" holds no terrain object"},
-        BadScene{"GenerateOnAnUnknownNode", kGenerateNobody.c_str(), "/steps/0/node", "no node is named \"u\""},
+        BadScene{"GenerateOnAnUnknownNode", kGenerateNobody.c_str(), "/steps/0/node",
+                 "no node is named \"u\""},
         BadScene{"ViewportTooWide", kViewportWide.c_str(), "/viewport/width", "outside 1 to 8192"},
-        BadScene{"ViewportWithoutHeight", kViewportFlat.c_str(), "/viewport/height", "outside 1 to 8192"},
+        BadScene{"ViewportWithoutHeight", kViewportFlat.c_str(), "/viewport/height",
+                 "outside 1 to 8192"},
         BadScene{"ViewportFileInAFolder", kViewportFolder.c_str(), "/viewport/file",
                  "expected a file name without a folder"},
-        BadScene{"UnknownPlatformNode", kUnknownPlatform.c_str(), "/nodes/1/terrain/platforms/1/node",
-                 "no node is named \"Ghost\""},
-        BadScene{"PlatformThatIsNoMesh", kSplinePlatform.c_str(), "/nodes/1/terrain/platforms/0/node",
-                 "the platform \"s\" is not a mesh node"},
-        BadScene{"SlopeUpAboveTheBlockRange", kSlopeUpHigh.c_str(), "/nodes/1/terrain/platforms/0/slope_up",
+        BadScene{"UnknownPlatformNode", kUnknownPlatform.c_str(),
+                 "/nodes/1/terrain/platforms/1/node", "no node is named \"Ghost\""},
+        BadScene{"PlatformThatIsNoMesh", kSplinePlatform.c_str(),
+                 "/nodes/1/terrain/platforms/0/node", "the platform \"s\" is not a mesh node"},
+        BadScene{"SlopeUpAboveTheBlockRange", kSlopeUpHigh.c_str(),
+                 "/nodes/1/terrain/platforms/0/slope_up",
                  "the value 85.5 is outside the range 5 to 85 of the terrain's \"Slope_Up\""},
-        BadScene{"SlopeDownBelowTheBlockRange", kSlopeDownLow.c_str(), "/nodes/1/terrain/platforms/0/slope_down",
+        BadScene{"SlopeDownBelowTheBlockRange", kSlopeDownLow.c_str(),
+                 "/nodes/1/terrain/platforms/0/slope_down",
                  "the value 4 is outside the range 5 to 85 of the terrain's \"Slope_Down\""},
-        BadScene{"PlatformIdBelowTheBlockRange", kPlatformIdLow.c_str(), "/nodes/1/terrain/platforms/0/platform_id",
+        BadScene{"PlatformIdBelowTheBlockRange", kPlatformIdLow.c_str(),
+                 "/nodes/1/terrain/platforms/0/platform_id",
                  "the value 0 is outside the range 1 to 256 of the terrain's \"Platform_ID\""},
-        BadScene{"SlopeUpIdAboveTheBlockRange", kSlopeUpIdHigh.c_str(), "/nodes/1/terrain/platforms/0/slope_up_id",
+        BadScene{"SlopeUpIdAboveTheBlockRange", kSlopeUpIdHigh.c_str(),
+                 "/nodes/1/terrain/platforms/0/slope_up_id",
                  "the value 257 is outside the range 1 to 256 of the terrain's \"SlopeUp_ID\""},
         BadScene{"SlopeDownIdAboveTheBlockRange", kSlopeDownIdHigh.c_str(),
                  "/nodes/1/terrain/platforms/0/slope_down_id",
                  "the value 300 is outside the range 1 to 256 of the terrain's \"SlopeDown_ID\""},
-        BadScene{"MoreThanTwoHundredPlatforms", kTooManyPlatforms.c_str(), "/nodes/1/terrain/platforms",
+        BadScene{"MoreThanTwoHundredPlatforms", kTooManyPlatforms.c_str(),
+                 "/nodes/1/terrain/platforms",
                  "the list has 201 items; the terrain's \"Platform_Node\" list holds at most 200"},
-        BadScene{"DrapeOfAnUnknownNode", kUnknownDrape.c_str(), "/nodes/2/drape", "no node is named \"Ghost\""},
+        BadScene{"DrapeOfAnUnknownNode", kUnknownDrape.c_str(), "/nodes/2/drape",
+                 "no node is named \"Ghost\""},
         BadScene{"DrapePickingItsOwnNode", kDrapeItself.c_str(), "/nodes/2/drape",
                  "the drape picks its own node \"m\""},
         BadScene{"DrapeOnANodeThatIsNoMesh", kDrapeOnSpline.c_str(), "/nodes/0/drape",
@@ -548,73 +620,99 @@ INSTANTIATE_TEST_SUITE_P(
                  "no node is named \"Ghost\""},
         BadScene{"ZoneThatIsNoSpline", kMeshZone.c_str(), "/nodes/1/terrain/uvw_zones/0/node",
                  "the UVW zone \"m\" is not a spline node"},
-        BadScene{"ZoneChannelBelowTheBlockRange", kZoneChannelLow.c_str(), "/nodes/1/terrain/uvw_zones/0/channel",
+        BadScene{"ZoneChannelBelowTheBlockRange", kZoneChannelLow.c_str(),
+                 "/nodes/1/terrain/uvw_zones/0/channel",
                  "the value 0 is outside the range 1 to 99 of the terrain's \"Map_ch\""},
-        BadScene{"ZoneChannelAboveTheBlockRange", kZoneChannelHigh.c_str(), "/nodes/1/terrain/uvw_zones/0/channel",
+        BadScene{"ZoneChannelAboveTheBlockRange", kZoneChannelHigh.c_str(),
+                 "/nodes/1/terrain/uvw_zones/0/channel",
                  "the value 100 is outside the range 1 to 99 of the terrain's \"Map_ch\""},
-        BadScene{"ZoneWidthBelowTheBlockRange", kZoneWidthLow.c_str(), "/nodes/1/terrain/uvw_zones/0/width",
+        BadScene{"ZoneWidthBelowTheBlockRange", kZoneWidthLow.c_str(),
+                 "/nodes/1/terrain/uvw_zones/0/width",
                  "the value -0.5 is outside the range 0 to 1e+07 of the terrain's \"UVW_width\""},
-        BadScene{"ZoneOutlineAboveTheBlockRange", kZoneOutlineHigh.c_str(), "/nodes/1/terrain/uvw_zones/0/outline",
-                 "the value 20000000 is outside the range 0 to 1e+07 of the terrain's \"UVW_zone\""},
-        BadScene{"ZoneAngleAboveTheBlockRange", kZoneAngleHigh.c_str(), "/nodes/1/terrain/uvw_zones/0/angle",
+        BadScene{
+            "ZoneOutlineAboveTheBlockRange", kZoneOutlineHigh.c_str(),
+            "/nodes/1/terrain/uvw_zones/0/outline",
+            "the value 20000000 is outside the range 0 to 1e+07 of the terrain's \"UVW_zone\""},
+        BadScene{"ZoneAngleAboveTheBlockRange", kZoneAngleHigh.c_str(),
+                 "/nodes/1/terrain/uvw_zones/0/angle",
                  "the value 360.5 is outside the range 0 to 360 of the terrain's \"UVW_angle\""},
-        BadScene{"GlobalChannelAboveTheBlockRange", kGlobalChannelHigh.c_str(), "/nodes/1/terrain/uvw_channel",
+        BadScene{"GlobalChannelAboveTheBlockRange", kGlobalChannelHigh.c_str(),
+                 "/nodes/1/terrain/uvw_channel",
                  "the value 100 is outside the range 1 to 99 of the terrain's \"MapCh\""},
-        BadScene{"GlobalWidthBelowTheBlockRange", kGlobalWidthLow.c_str(), "/nodes/1/terrain/uvw_width",
+        BadScene{"GlobalWidthBelowTheBlockRange", kGlobalWidthLow.c_str(),
+                 "/nodes/1/terrain/uvw_width",
                  "the value 0 is outside the range 0.0001 to 1e+07 of the terrain's \"Width\""},
-        BadScene{"GlobalAngleBelowTheBlockRange", kGlobalAngleLow.c_str(), "/nodes/1/terrain/uvw_angle",
+        BadScene{"GlobalAngleBelowTheBlockRange", kGlobalAngleLow.c_str(),
+                 "/nodes/1/terrain/uvw_angle",
                  "the value -1 is outside the range 0 to 360 of the terrain's \"globalangle\""},
         BadScene{"MoreThanTwoHundredZones", kTooManyZones.c_str(), "/nodes/1/terrain/uvw_zones",
                  "the list has 201 items; the terrain's \"UVW_Node\" list holds at most 200"},
         BadScene{"UpdateOnANodeWithoutTerrain", kUpdateSpline.c_str(), "/steps/0/node",
                  "the node \"s\" holds no terrain object"},
-        BadScene{"ObjUvChannelAboveNinetyNine", kObjUvChannelHigh.c_str(), "/obj_uv_channel", "outside 0 to 99"},
-        BadScene{"MapParameterUnknown", kMapUnknownParameter.c_str(), "/texture_maps/0/settings/Width",
+        BadScene{"ObjUvChannelAboveNinetyNine", kObjUvChannelHigh.c_str(), "/obj_uv_channel",
+                 "outside 0 to 99"},
+        BadScene{"MapParameterUnknown", kMapUnknownParameter.c_str(),
+                 "/texture_maps/0/settings/Width",
                  "unknown parameter \"Width\"; known parameters: Distance, Angle, Selection_only"},
-        BadScene{"MapParameterOfTheWrongType", kMapParameterType.c_str(), "/texture_maps/0/settings/open edges",
-                 "expected true or false, found an integer"},
-        BadScene{"MapAngleAboveTheBlockRange", kMapAngleHigh.c_str(), "/texture_maps/0/settings/Angle",
+        BadScene{"MapParameterOfTheWrongType", kMapParameterType.c_str(),
+                 "/texture_maps/0/settings/open edges", "expected true or false, found an integer"},
+        BadScene{"MapAngleAboveTheBlockRange", kMapAngleHigh.c_str(),
+                 "/texture_maps/0/settings/Angle",
                  "the value 400 is outside the range 0 to 360 of the texture map's \"Angle\""},
-        BadScene{"MapCMultBelowTheBlockRange", kMapCMultLow.c_str(), "/texture_maps/0/settings/c_mult",
+        BadScene{"MapCMultBelowTheBlockRange", kMapCMultLow.c_str(),
+                 "/texture_maps/0/settings/c_mult",
                  "the value 0 is outside the range 1 to 1e+06 of the texture map's \"c_mult\""},
-        BadScene{"MapIntegerGivenAsNumber", kMapIntegerAsNumber.c_str(), "/texture_maps/0/settings/MatId1",
-                 "expected an integer, found a number"},
+        BadScene{"MapIntegerGivenAsNumber", kMapIntegerAsNumber.c_str(),
+                 "/texture_maps/0/settings/MatId1", "expected an integer, found a number"},
         BadScene{"MarkerOutsideTheRamp", kMarkerOutside.c_str(), "/texture_maps/0/markers/0/pos",
                  "the marker position 1.5 is outside 0 to 1"},
-        BadScene{"MarkersCloserThanTheRampTellsApart", kMarkersClose.c_str(), "/texture_maps/0/markers/1/pos",
+        BadScene{"MarkersCloserThanTheRampTellsApart", kMarkersClose.c_str(),
+                 "/texture_maps/0/markers/1/pos",
                  "the marker at 0.50005 is closer than 0.0001 to marker 0 at 0.5"},
-        BadScene{"EmptyMarkerList", kNoMarkers.c_str(), "/texture_maps/0/markers", "the marker list is empty"},
+        BadScene{"EmptyMarkerList", kNoMarkers.c_str(), "/texture_maps/0/markers",
+                 "the marker list is empty"},
         BadScene{"UnknownCurveName", kUnknownCurve.c_str(), "/texture_maps/0/markers/0/in_curve",
                  "unknown curve \"Steep\"; known curves: Linear, Exponential, Gamma, Solid, NO"},
-        BadScene{"ActiveMarkerThatDoesNotExist", kActiveMarkerMissing.c_str(), "/texture_maps/0/active_marker",
+        BadScene{"ActiveMarkerThatDoesNotExist", kActiveMarkerMissing.c_str(),
+                 "/texture_maps/0/active_marker",
                  "marker 1 does not exist: the map has 1 described markers"},
-        BadScene{"MarkerColourOfTwoValues", kMarkerColourShort.c_str(), "/texture_maps/0/markers/0/color",
-                 "expected an array of 3 or 4 values, found 2"},
-        BadScene{"UnknownMapName", kUnknownMap.c_str(), "/steps/0/map", "no texture map is named \"Ghost\""},
-        BadScene{"MapGivenToAnUnknownNode", kMapOnUnknownNode.c_str(), "/steps/0/node/1", "no node is named \"Ghost\""},
+        BadScene{"MarkerColourOfTwoValues", kMarkerColourShort.c_str(),
+                 "/texture_maps/0/markers/0/color", "expected an array of 3 or 4 values, found 2"},
+        BadScene{"UnknownMapName", kUnknownMap.c_str(), "/steps/0/map",
+                 "no texture map is named \"Ghost\""},
+        BadScene{"MapGivenToAnUnknownNode", kMapOnUnknownNode.c_str(), "/steps/0/node/1",
+                 "no node is named \"Ghost\""},
         BadScene{"DuplicateMapName", kDuplicateMapName.c_str(), "/texture_maps/1/name",
                  "the map name \"B\" is already used by /texture_maps/0"},
-        BadScene{"RenderOfAnUnknownNode", kRenderUnknownNode.c_str(), "/steps/1/node/1", "no node is named \"Ghost\""},
+        BadScene{"RenderOfAnUnknownNode", kRenderUnknownNode.c_str(), "/steps/1/node/1",
+                 "no node is named \"Ghost\""},
         BadScene{"RenderOfANodeWithoutMap", kRenderWithoutMap.c_str(), "/steps/0/node",
                  "the node \"m\" holds no texture map: assign one in an earlier step"},
         BadScene{"RenderTooWide", kRenderWide.c_str(), "/steps/1/width", "outside 1 to 8192"},
-        BadScene{"RenderWithoutHeight", kRenderFlat.c_str(), "/steps/1/height", "outside 1 to 8192"},
-        BadScene{"RenderOnTooManyThreads", kRenderThreads.c_str(), "/steps/1/threads", "outside 1 to 256"},
-        BadScene{"RenderOnNoThread", kRenderNoThreads.c_str(), "/steps/1/threads", "outside 1 to 256"},
+        BadScene{"RenderWithoutHeight", kRenderFlat.c_str(), "/steps/1/height",
+                 "outside 1 to 8192"},
+        BadScene{"RenderOnTooManyThreads", kRenderThreads.c_str(), "/steps/1/threads",
+                 "outside 1 to 256"},
+        BadScene{"RenderOnNoThread", kRenderNoThreads.c_str(), "/steps/1/threads",
+                 "outside 1 to 256"},
         BadScene{"RenderTimeThatIsNoInteger", kRenderTimeType.c_str(), "/steps/1/time/1",
                  "expected an integer, found a string"},
-        BadScene{"RenderTimeListedTwice", kRenderTimeTwice.c_str(), "/steps/1/time/2", "the time 0 is listed twice"},
+        BadScene{"RenderTimeListedTwice", kRenderTimeTwice.c_str(), "/steps/1/time/2",
+                 "the time 0 is listed twice"},
         BadScene{"RenderBumpThatIsNoBoolean", kRenderBumpType.c_str(), "/steps/1/bump",
                  "expected true or false, found an integer"},
-        BadScene{"RenderFileInAFolder", kRenderFolder.c_str(), "/steps/1/file", "expected a file name without a folder"},
-        BadScene{"FaceMaterialIdZero", kFaceMatIdZero.c_str(), "/nodes/0/mesh/faces/0/mat_id", "outside 1 to 65536"},
-        BadScene{"FaceSmoothingNegative", kFaceSmoothingNegative.c_str(), "/nodes/0/mesh/faces/0/smoothing",
-                 "outside 0 to 4294967295"},
-        BadScene{"FaceEdgeVisibilityOfTwoFlags", kFaceEdgeVisShort.c_str(), "/nodes/0/mesh/faces/0/edge_vis",
-                 "expected an array of 3 values, found 2"},
-        BadScene{"FaceEdgeSelectionNotBoolean", kFaceEdgeSelType.c_str(), "/nodes/0/mesh/faces/0/edge_sel/0",
-                 "expected true or false, found an integer"},
-        BadScene{"FaceObjectIndexOutOfRange", kFaceObjectIndex.c_str(), "/nodes/0/mesh/faces/0/verts/2",
+        BadScene{"RenderFileInAFolder", kRenderFolder.c_str(), "/steps/1/file",
+                 "expected a file name without a folder"},
+        BadScene{"FaceMaterialIdZero", kFaceMatIdZero.c_str(), "/nodes/0/mesh/faces/0/mat_id",
+                 "outside 1 to 65536"},
+        BadScene{"FaceSmoothingNegative", kFaceSmoothingNegative.c_str(),
+                 "/nodes/0/mesh/faces/0/smoothing", "outside 0 to 4294967295"},
+        BadScene{"FaceEdgeVisibilityOfTwoFlags", kFaceEdgeVisShort.c_str(),
+                 "/nodes/0/mesh/faces/0/edge_vis", "expected an array of 3 values, found 2"},
+        BadScene{"FaceEdgeSelectionNotBoolean", kFaceEdgeSelType.c_str(),
+                 "/nodes/0/mesh/faces/0/edge_sel/0", "expected true or false, found an integer"},
+        BadScene{"FaceObjectIndexOutOfRange", kFaceObjectIndex.c_str(),
+                 "/nodes/0/mesh/faces/0/verts/2",
                  "vertex index 3 is out of range: the mesh has 3 vertices"},
         BadScene{"PolygonFlagNotBoolean", kPolygonType.c_str(), "/nodes/0/mesh/polygon",
                  "expected true or false, found a string"},
@@ -624,8 +722,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MinihostCommandLine, RefusesAWrongCommandLineWithStatusTwo) {
   ScratchFolder folder;
-  for (const char* args : {"", "frobnicate", "run a.json b.json", "run --out", "run --colour red", "classes",
-                           "run --uv-channel 100", "run --uv-channel x", "run --uv-channel -1", "run --uv-channel"}) {
+  for (const char* args :
+       {"", "frobnicate", "run a.json b.json", "run --out", "run --colour red", "classes",
+        "run --uv-channel 100", "run --uv-channel x", "run --uv-channel -1", "run --uv-channel"}) {
     const ProgramRun run = RunMinihost(folder, args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_NE(run.err.find("usage: minihost"), std::string::npos) << args;
@@ -635,7 +734,8 @@ TEST(MinihostCommandLine, RefusesAWrongCommandLineWithStatusTwo) {
 
 TEST(MinihostClasses, ListsTheModifierTheTerrainAndTheTextureMapInIndexOrder) {
   ScratchFolder folder;
-  const ProgramRun run = RunMinihost(folder, std::string("classes ") + Quote(TERRAFOLD_MODULE_PATH));
+  const ProgramRun run =
+      RunMinihost(folder, std::string("classes ") + Quote(TERRAFOLD_MODULE_PATH));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find(", 3 class indices\n3 classes:\n"), std::string::npos) << run.out;
   // Name and category both come from the module's string table: each must keep its own text.

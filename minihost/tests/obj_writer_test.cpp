@@ -54,7 +54,8 @@ TEST(ObjWriter, GivesEveryMaterialIdItsOwnColour) {
     const Coord3 kd = MaterialColour(id);
     ASSERT_TRUE(kd.x >= 0 && kd.x <= 1 && kd.y >= 0 && kd.y <= 1 && kd.z >= 0 && kd.z <= 1) << id;
     char text[64];
-    std::snprintf(text, sizeof text, "%.6f %.6f %.6f", kd.x, kd.y, kd.z);  // as the library writes it
+    std::snprintf(text, sizeof text, "%.6f %.6f %.6f", kd.x, kd.y,
+                  kd.z);  // as the library writes it
     ASSERT_TRUE(seen.insert(text).second) << "ID " << id << " repeats " << text;
   }
 }
@@ -71,7 +72,8 @@ TEST(ObjWriter, WritesTheMaterialLibraryBesideTheFile) {
   EXPECT_EQ(ReadText(folder.path() / "m.mtl"), FormatMtl(c));
   EXPECT_EQ(ReadText(folder.path() / "m.obj"), FormatObj(c));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                          std::filesystem::directory_iterator()), 2);
+                          std::filesystem::directory_iterator()),
+            2);
 }
 
 TEST(ObjWriter, WritesCoordinatesThatReadBackExactly) {
@@ -98,7 +100,8 @@ TEST(ObjWriter, ReplacesTheFileWholeAndLeavesNoTemporary) {
   WriteObj(path, c);
   EXPECT_EQ(ReadText(path), "o m\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                          std::filesystem::directory_iterator()), 1);
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(ObjWriter, FailsClearlyAndLeavesNothingWhenTheFolderIsMissing) {

@@ -70,7 +70,8 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_EQ(terrain.iterations, 8);
   EXPECT_FALSE(terrain.splineId.has_value());
   ASSERT_EQ(terrain.splines.size(), 8u);
-  for (int k = 1; k <= 8; ++k) EXPECT_EQ(terrain.splines[static_cast<std::size_t>(k - 1)], "Contour" + std::to_string(k));
+  for (int k = 1; k <= 8; ++k)
+    EXPECT_EQ(terrain.splines[static_cast<std::size_t>(k - 1)], "Contour" + std::to_string(k));
   ASSERT_EQ(terrain.inserts.size(), 1u);
   EXPECT_EQ(terrain.inserts[0].node, "Plot");
   EXPECT_EQ(terrain.inserts[0].type, 1);  // "Set ID"
@@ -97,11 +98,12 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
 }
 
 TEST(SceneReader, KeepsFaceFieldsAndTheirDefaults) {
-  const SceneDescription scene = ReadSceneDescription(R"({"nodes": [{"name": "m", "mesh": {"polygon": true,
+  const SceneDescription scene =
+      ReadSceneDescription(R"({"nodes": [{"name": "m", "mesh": {"polygon": true,
       "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]],
       "faces": [[0, 1, 2], {"verts": [2, 1, 0], "mat_id": 65536, "smoothing": 4294967295,
                             "edge_vis": [false, true, false], "edge_sel": [true, false, true]}]}}]})",
-                                                      "f.json");
+                           "f.json");
   const auto& mesh = std::get<MeshDescription>(scene.nodes[0].object);
   EXPECT_TRUE(mesh.polygon);
   ASSERT_EQ(mesh.faces.size(), 2u);
@@ -166,7 +168,8 @@ TEST(SceneReader, KeepsPlatformValuesAndTheDrapedNodesPick) {
   ASSERT_EQ(t.platforms.size(), 2u);
   const PlatformDescription& bare = t.platforms[0];
   EXPECT_EQ(bare.node, "pad");
-  EXPECT_FALSE(bare.slopeUp || bare.slopeDown || bare.platformId || bare.slopeUpId || bare.slopeDownId);
+  EXPECT_FALSE(bare.slopeUp || bare.slopeDown || bare.platformId || bare.slopeUpId ||
+               bare.slopeDownId);
   const PlatformDescription& full = t.platforms[1];
   EXPECT_EQ(full.slopeUp, 30.5f);
   EXPECT_EQ(full.slopeDown, 60.0f);
@@ -230,14 +233,15 @@ TEST(SceneReader, RefusesNumbersOutsideTheirRangeAtTheirPlace) {
 }
 
 TEST(SceneReader, EscapesFieldNamesInPointers) {
-  const SceneError e = ReadFault(R"({"nodes": [{"name": "a", "a/b~c": 1, "spline": {"polylines": []}}]})");
+  const SceneError e =
+      ReadFault(R"({"nodes": [{"name": "a", "a/b~c": 1, "spline": {"polylines": []}}]})");
   EXPECT_EQ(e.place(), "/nodes/0/a~1b~0c");
   EXPECT_NE(e.reason().find("unknown field \"a/b~c\""), std::string::npos);
 }
 
 TEST(SceneReader, RefusesParentCycles) {
-  const SceneError self = ReadFault(
-      R"({"nodes": [{"name": "a", "parent": "a", "spline": {"polylines": []}}]})");
+  const SceneError self =
+      ReadFault(R"({"nodes": [{"name": "a", "parent": "a", "spline": {"polylines": []}}]})");
   EXPECT_EQ(self.place(), "/nodes/0/parent");
   const SceneError loop = ReadFault(R"({"nodes": [
       {"name": "x", "parent": "a", "spline": {"polylines": []}},

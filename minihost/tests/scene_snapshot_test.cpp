@@ -57,20 +57,32 @@ TEST_F(SceneSnapshotTest, NamesTheNodeAndTheFirstDifference) {
   };
   const Case cases[] = {
       {"moved vertex",
-       [](SceneSnapshotTest& t) { static_cast<TriObject*>(t.Plate()->GetObjectRef())->GetMesh().setVert(2, 0, 1, 1e-6f); },
+       [](SceneSnapshotTest& t) {
+         static_cast<TriObject*>(t.Plate()->GetObjectRef())->GetMesh().setVert(2, 0, 1, 1e-6f);
+       },
        "node \"Plate\": mesh vertex 2 (0, 1, 0) became (0, 1, 9.99999997e-07)"},
       {"changed face",
-       [](SceneSnapshotTest& t) { static_cast<TriObject*>(t.Plate()->GetObjectRef())->GetMesh().faces[0].setSmGroup(1); },
+       [](SceneSnapshotTest& t) {
+         static_cast<TriObject*>(t.Plate()->GetObjectRef())->GetMesh().faces[0].setSmGroup(1);
+       },
        "node \"Plate\": mesh face 0 smoothing group 0 became 1"},
       {"opened polyline",
-       [](SceneSnapshotTest& t) { static_cast<SplineShape*>(t.Ring()->GetObjectRef())->shape[0].Open(); },
+       [](SceneSnapshotTest& t) {
+         static_cast<SplineShape*>(t.Ring()->GetObjectRef())->shape[0].Open();
+       },
        "node \"Ring\": shape polylines differ"},
       {"renamed", [](SceneSnapshotTest& t) { t.Plate()->SetName("Dish"); },
        "node 1 \"Plate\" came back as \"Dish\""},
-      {"moved", [](SceneSnapshotTest& t) { Matrix3 m = TransMatrix(Point3(0, 0, 1)); t.Ring()->SetNodeTM(0, m); },
+      {"moved",
+       [](SceneSnapshotTest& t) {
+         Matrix3 m = TransMatrix(Point3(0, 0, 1));
+         t.Ring()->SetNodeTM(0, m);
+       },
        "node \"Ring\": transform differs"},
-      {"recoloured", [](SceneSnapshotTest& t) { t.Ring()->SetWireColor(1); }, "node \"Ring\": wire colour differs"},
-      {"selected", [](SceneSnapshotTest& t) { t.Plate()->SetSelected(TRUE); }, "node \"Plate\": selection differs"},
+      {"recoloured", [](SceneSnapshotTest& t) { t.Ring()->SetWireColor(1); },
+       "node \"Ring\": wire colour differs"},
+      {"selected", [](SceneSnapshotTest& t) { t.Plate()->SetSelected(TRUE); },
+       "node \"Plate\": selection differs"},
       {"deleted", [](SceneSnapshotTest& t) { GetCOREInterface()->DeleteNode(t.Plate()); },
        "the scene had 2 nodes and came back with 1"},
   };
@@ -124,9 +136,13 @@ TEST_F(TerrainSnapshotTest, NamesTheFirstDifferenceInTheRenderMeshAndTheBlock) {
          mesh->setFaceMtlIndex(0, static_cast<MtlID>(mesh->getFaceMtlIndex(0) + 1));
        },
        "node \"t\": mesh face 0 material index 0 became 1"},
-      {"setting", [](TerrainSnapshotTest& t) { t.Block()->SetValue(terrain_param::kInterations, 0, 5); },
+      {"setting",
+       [](TerrainSnapshotTest& t) { t.Block()->SetValue(terrain_param::kInterations, 0, 5); },
        "node \"t\": parameter \"Interations\" 3 became 5"},
-      {"list", [](TerrainSnapshotTest& t) { t.Block()->SetValue(terrain_param::kSplineNode, 0, nullptr, 1); },
+      {"list",
+       [](TerrainSnapshotTest& t) {
+         t.Block()->SetValue(terrain_param::kSplineNode, 0, nullptr, 1);
+       },
        "node \"t\": parameter \"Spline_Node\" slot 1 node \"b\" became none"},
   };
   for (const Case& c : cases) {
@@ -165,7 +181,10 @@ TEST_F(DrapedSnapshotTest, ComparesTheModifiersTheBaseMeshAndTheWorldState) {
     const char* expected;
   };
   const Case cases[] = {
-      {"pick cleared", [](DrapedSnapshotTest& t) { t.Road()->GetWSModifier(0)->GetParamBlock(0)->SetValue(0, 0, nullptr); },
+      {"pick cleared",
+       [](DrapedSnapshotTest& t) {
+         t.Road()->GetWSModifier(0)->GetParamBlock(0)->SetValue(0, 0, nullptr);
+       },
        "node \"r\": modifier 0 parameter \"Land_Object\" node \"t\" became none"},
       {"base vertex moved",
        [](DrapedSnapshotTest& t) {

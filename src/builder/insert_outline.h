@@ -11,21 +11,21 @@ class SurfaceBuilder;
 
 // "Insert_type" as stored; other values are kept as read and act as None on faces.
 enum class InsertType : int32_t {
-    None = 0,
-    SetId = 1,
-    Hole = 2,
-    Region = 3,
+  None = 0,
+  SetId = 1,
+  Hole = 2,
+  Region = 3,
 };
 
 struct InsertOutline {
-    InsertOutline(int count, int id, bool closed, InsertType type, bool split);
+  InsertOutline(int count, int id, bool closed, InsertType type, bool split);
 
-    std::vector<Point2> points;
-    int count = 0;
-    int id = 0;
-    InsertType type = InsertType::None;
-    bool closed = false;
-    bool split = false;
+  std::vector<Point2> points;
+  int count = 0;
+  int id = 0;
+  InsertType type = InsertType::None;
+  bool closed = false;
+  bool split = false;
 };
 
 // Fills the builder's outline list from the insert list (slots in order, then each shape's

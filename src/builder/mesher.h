@@ -13,32 +13,32 @@ constexpr int kMaxIncidentTriangles = 17;
 constexpr int32_t kFrontStartCapacity = 100;
 
 struct FrontVertex {
-    Point2 position;  // builder frame: world plan coordinates
-    int32_t incident[kMaxIncidentTriangles];
-    int32_t incidentCount;
-    bool open;
-    float distance;  // plan distance from the mesher centre
+  Point2 position;  // builder frame: world plan coordinates
+  int32_t incident[kMaxIncidentTriangles];
+  int32_t incidentCount;
+  bool open;
+  float distance;  // plan distance from the mesher centre
 };
 
 // Counter-clockwise in the plan when made; id is a 1-based material id.
 struct FrontTriangle {
-    int32_t i0;
-    int32_t i1;
-    int32_t i2;
-    int32_t id;
+  int32_t i0;
+  int32_t i1;
+  int32_t i2;
+  int32_t id;
 };
 
 struct MeshFront {
-    int32_t vertexCount = 0;
-    int32_t vertexCapacity = 0;
-    FrontVertex* vertices = nullptr;
-    int32_t triangleCount = 0;
-    int32_t triangleCapacity = 0;
-    FrontTriangle* triangles = nullptr;
-    int32_t firstOpen = 0;  // every vertex below it is closed
-    float radius = 0.0f;    // distance from the centre of the vertex chosen last
-    // An array could not grow: the growth stops and the generation is abandoned.
-    bool failed = false;
+  int32_t vertexCount = 0;
+  int32_t vertexCapacity = 0;
+  FrontVertex* vertices = nullptr;
+  int32_t triangleCount = 0;
+  int32_t triangleCapacity = 0;
+  FrontTriangle* triangles = nullptr;
+  int32_t firstOpen = 0;  // every vertex below it is closed
+  float radius = 0.0f;    // distance from the centre of the vertex chosen last
+  // An array could not grow: the growth stops and the generation is abandoned.
+  bool failed = false;
 };
 
 // The start hexagon around the square's centre. False when an array cannot be allocated.

@@ -14,185 +14,171 @@ constexpr float kBandHalfWidth = 3.0f;
 
 // A half-open index range lo <= i < hi.
 struct IndexRange {
-    int lo;
-    int hi;
+  int lo;
+  int hi;
 };
 
 // The first index above x, floor(x) + 1. x is held to [-1, n] before the conversion so that a
 // far or infinite coordinate converts safely; the caller handles NaN.
-int IndexAbove(float x, int n)
-{
-    if (x < -1.0f) x = -1.0f;
-    if (x > float(n)) x = float(n);
-    return int(std::floor(x)) + 1;
+int IndexAbove(float x, int n) {
+  if (x < -1.0f) x = -1.0f;
+  if (x > float(n)) x = float(n);
+  return int(std::floor(x)) + 1;
 }
 
 // The indices i with lowX < i <= highX, inside 0 .. n - 2 (the last row and column are never
 // stamped). Empty when either end is NaN.
-IndexRange RangeBetween(float lowX, float highX, int n)
-{
-    if (std::isnan(lowX) || std::isnan(highX)) return {0, 0};
-    return {std::max(IndexAbove(lowX, n), 0), std::min(IndexAbove(highX, n), n - 1)};
+IndexRange RangeBetween(float lowX, float highX, int n) {
+  if (std::isnan(lowX) || std::isnan(highX)) return {0, 0};
+  return {std::max(IndexAbove(lowX, n), 0), std::min(IndexAbove(highX, n), n - 1)};
 }
 
-bool IsFinite(const Point3& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+bool IsFinite(const Point3& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-Point3 ToGrid(const PlatformStamper& s, const Point3& p)
-{
-    return Point3((p.x - s.origin.x) / s.cell, (p.y - s.origin.y) / s.cell, p.z);
+Point3 ToGrid(const PlatformStamper& s, const Point3& p) {
+  return Point3((p.x - s.origin.x) / s.cell, (p.y - s.origin.y) / s.cell, p.z);
 }
 
 // Where the edge Q-R crosses row y.
-float Crossing(float y, const Point3& q, const Point3& r)
-{
-    return (y - q.y) * (r.x - q.x) / (r.y - q.y) + q.x;
+float Crossing(float y, const Point3& q, const Point3& r) {
+  return (y - q.y) * (r.x - q.x) / (r.y - q.y) + q.x;
 }
 
 // The face's plane, in double so that a nearly vertical face keeps its heights; a filled
 // height never leaves the range of the face's own heights.
 struct FacePlane {
-    double a;
-    double b;
-    double c;
-    double zLow;
-    double zHigh;
+  double a;
+  double b;
+  double c;
+  double zLow;
+  double zHigh;
 
-    float At(int x, int y) const
-    {
-        const double z = a * x + b * y + c;
-        return float(std::clamp(z, zLow, zHigh));
-    }
+  float At(int x, int y) const {
+    const double z = a * x + b * y + c;
+    return float(std::clamp(z, zLow, zHigh));
+  }
 };
 
-FacePlane MakePlane(const Point3& p0, const Point3& p1, const Point3& p2)
-{
-    // The edge vectors as the face's float points give them; a face with a non-zero float
-    // normal then has a non-zero double one.
-    const Point3 u = p1 - p0;
-    const Point3 v = p2 - p0;
-    const double ux = u.x, uy = u.y, uz = u.z;
-    const double vx = v.x, vy = v.y, vz = v.z;
-    const double nx = uy * vz - uz * vy;
-    const double ny = uz * vx - ux * vz;
-    const double nz = ux * vy - uy * vx;
-    const double d = nx * p0.x + ny * p0.y + nz * p0.z;
-    FacePlane plane{-nx / nz, -ny / nz, d / nz, 0.0, 0.0};
-    plane.zLow = std::min({double(p0.z), double(p1.z), double(p2.z)});
-    plane.zHigh = std::max({double(p0.z), double(p1.z), double(p2.z)});
-    return plane;
+FacePlane MakePlane(const Point3& p0, const Point3& p1, const Point3& p2) {
+  // The edge vectors as the face's float points give them; a face with a non-zero float
+  // normal then has a non-zero double one.
+  const Point3 u = p1 - p0;
+  const Point3 v = p2 - p0;
+  const double ux = u.x, uy = u.y, uz = u.z;
+  const double vx = v.x, vy = v.y, vz = v.z;
+  const double nx = uy * vz - uz * vy;
+  const double ny = uz * vx - ux * vz;
+  const double nz = ux * vy - uy * vx;
+  const double d = nx * p0.x + ny * p0.y + nz * p0.z;
+  FacePlane plane{-nx / nz, -ny / nz, d / nz, 0.0, 0.0};
+  plane.zLow = std::min({double(p0.z), double(p1.z), double(p2.z)});
+  plane.zHigh = std::max({double(p0.z), double(p1.z), double(p2.z)});
+  return plane;
 }
 
-void FillPoint(PlatformStamper& s, int x, int y, float z, int id)
-{
-    const int64_t i = int64_t(y) * s.n + x;
-    if (s.platformCeiling[i] > z) {
-        s.platformCeiling[i] = z;
-        s.platformCeilingIds[i] = id;
-    }
-    if (s.platformFloor[i] < z) {
-        s.platformFloor[i] = z;
-        s.platformFloorIds[i] = id;
-    }
+void FillPoint(PlatformStamper& s, int x, int y, float z, int id) {
+  const int64_t i = int64_t(y) * s.n + x;
+  if (s.platformCeiling[i] > z) {
+    s.platformCeiling[i] = z;
+    s.platformCeilingIds[i] = id;
+  }
+  if (s.platformFloor[i] < z) {
+    s.platformFloor[i] = z;
+    s.platformFloorIds[i] = id;
+  }
 }
 
 // Rows rows.lo <= y < rows.hi between the edges q0-r0 and q1-r1.
 void FillRows(PlatformStamper& s, IndexRange rows, const Point3& q0, const Point3& r0,
-              const Point3& q1, const Point3& r1, const FacePlane& plane, int id)
-{
-    for (int y = rows.lo; y < rows.hi; ++y) {
-        const float xa = Crossing(float(y), q0, r0);
-        const float xb = Crossing(float(y), q1, r1);
-        const IndexRange cols = xa < xb ? RangeBetween(xa, xb, s.n) : RangeBetween(xb, xa, s.n);
-        for (int x = cols.lo; x < cols.hi; ++x) FillPoint(s, x, y, plane.At(x, y), id);
-    }
+              const Point3& q1, const Point3& r1, const FacePlane& plane, int id) {
+  for (int y = rows.lo; y < rows.hi; ++y) {
+    const float xa = Crossing(float(y), q0, r0);
+    const float xb = Crossing(float(y), q1, r1);
+    const IndexRange cols = xa < xb ? RangeBetween(xa, xb, s.n) : RangeBetween(xb, xa, s.n);
+    for (int x = cols.lo; x < cols.hi; ++x) FillPoint(s, x, y, plane.At(x, y), id);
+  }
 }
 
-void StampBandPoint(PlatformStamper& s, const EdgeEnvelope& env, int x, int y)
-{
-    const int64_t i = int64_t(y) * s.n + x;
-    const Point2 p(static_cast<float>(x), static_cast<float>(y));
-    // Written as comparisons so that a value that is not finite changes nothing.
-    const float floorValue = FloorEnvelopeAt(env, p);
-    if (floorValue > s.platformFloor[i]) s.platformFloor[i] = floorValue;
-    const float ceilingValue = CeilingEnvelopeAt(env, p);
-    if (ceilingValue < s.platformCeiling[i]) s.platformCeiling[i] = ceilingValue;
+void StampBandPoint(PlatformStamper& s, const EdgeEnvelope& env, int x, int y) {
+  const int64_t i = int64_t(y) * s.n + x;
+  const Point2 p(static_cast<float>(x), static_cast<float>(y));
+  // Written as comparisons so that a value that is not finite changes nothing.
+  const float floorValue = FloorEnvelopeAt(env, p);
+  if (floorValue > s.platformFloor[i]) s.platformFloor[i] = floorValue;
+  const float ceilingValue = CeilingEnvelopeAt(env, p);
+  if (ceilingValue < s.platformCeiling[i]) s.platformCeiling[i] = ceilingValue;
 }
 
 // The columns of row y within the band: the whole row of the rectangle when the slant of a
 // nearly horizontal edge overflows, as for a horizontal one.
-IndexRange BandColumns(float y, const Point3& a, float k, float h, IndexRange cols, int n)
-{
-    const float xc = (y - a.y) * k + a.x;
-    if (!std::isfinite(k) || !std::isfinite(h) || !std::isfinite(xc)) return cols;
-    const IndexRange band = RangeBetween(xc - h, xc + h, n);
-    return {std::max(cols.lo, band.lo), std::min(cols.hi, band.hi)};
+IndexRange BandColumns(float y, const Point3& a, float k, float h, IndexRange cols, int n) {
+  const float xc = (y - a.y) * k + a.x;
+  if (!std::isfinite(k) || !std::isfinite(h) || !std::isfinite(xc)) return cols;
+  const IndexRange band = RangeBetween(xc - h, xc + h, n);
+  return {std::max(cols.lo, band.lo), std::min(cols.hi, band.hi)};
 }
 
 }  // namespace
 
 void RasterizePlatformMesh(PlatformStamper& stamper, const Mesh& mesh, const Matrix3& tm,
-                           int platformId)
-{
-    Interface* ip = GetCOREInterface();
-    const int faces = mesh.getNumFaces();
-    int last = 0;
-    for (int f = 0; f < faces; ++f) {
-        const int p = int(int64_t(f) * 100 / faces);
-        if (p != last) {
-            ip->ProgressUpdate(p, TRUE, nullptr);
-            last = p;
-        }
-        const Face& face = mesh.faces[f];
-        RasterizeTriangle(stamper, mesh.verts[face.v[0]] * tm, mesh.verts[face.v[1]] * tm,
-                          mesh.verts[face.v[2]] * tm, platformId);
+                           int platformId) {
+  Interface* ip = GetCOREInterface();
+  const int faces = mesh.getNumFaces();
+  int last = 0;
+  for (int f = 0; f < faces; ++f) {
+    const int p = int(int64_t(f) * 100 / faces);
+    if (p != last) {
+      ip->ProgressUpdate(p, TRUE, nullptr);
+      last = p;
     }
+    const Face& face = mesh.faces[f];
+    RasterizeTriangle(stamper, mesh.verts[face.v[0]] * tm, mesh.verts[face.v[1]] * tm,
+                      mesh.verts[face.v[2]] * tm, platformId);
+  }
 }
 
-void RasterizeTriangle(PlatformStamper& stamper, Point3 p0, Point3 p1, Point3 p2, int platformId)
-{
-    // 1. Grid coordinates; a face that does not stay finite is skipped.
-    p0 = ToGrid(stamper, p0);
-    p1 = ToGrid(stamper, p1);
-    p2 = ToGrid(stamper, p2);
-    if (!IsFinite(p0) || !IsFinite(p1) || !IsFinite(p2)) return;
-    // 2. Sorted by y.
-    if (p1.y < p0.y) std::swap(p0, p1);
-    if (p2.y < p1.y) std::swap(p1, p2);
-    if (p1.y < p0.y) std::swap(p0, p1);
-    // 3. The edge bands.
-    StampEdgeBand(stamper, p0, p1);
-    StampEdgeBand(stamper, p1, p2);
-    StampEdgeBand(stamper, p2, p0);
-    // 4. A face vertical in plan fills nothing.
-    const Point3 normal = (p1 - p0) ^ (p2 - p0);
-    if (normal.z == 0.0f) return;
-    // 5. to 7. The plane over the two halves.
-    const FacePlane plane = MakePlane(p0, p1, p2);
-    const int n = stamper.n;
-    const int y0 = std::max(IndexAbove(p0.y, n), 0);
-    const int y1 = std::clamp(IndexAbove(p1.y, n), 0, n - 1);
-    const int y2 = std::min(IndexAbove(p2.y, n), n - 1);
-    FillRows(stamper, {y0, y1}, p0, p1, p0, p2, plane, platformId);
-    FillRows(stamper, {y1, y2}, p1, p2, p0, p2, plane, platformId);
+void RasterizeTriangle(PlatformStamper& stamper, Point3 p0, Point3 p1, Point3 p2, int platformId) {
+  // 1. Grid coordinates; a face that does not stay finite is skipped.
+  p0 = ToGrid(stamper, p0);
+  p1 = ToGrid(stamper, p1);
+  p2 = ToGrid(stamper, p2);
+  if (!IsFinite(p0) || !IsFinite(p1) || !IsFinite(p2)) return;
+  // 2. Sorted by y.
+  if (p1.y < p0.y) std::swap(p0, p1);
+  if (p2.y < p1.y) std::swap(p1, p2);
+  if (p1.y < p0.y) std::swap(p0, p1);
+  // 3. The edge bands.
+  StampEdgeBand(stamper, p0, p1);
+  StampEdgeBand(stamper, p1, p2);
+  StampEdgeBand(stamper, p2, p0);
+  // 4. A face vertical in plan fills nothing.
+  const Point3 normal = (p1 - p0) ^ (p2 - p0);
+  if (normal.z == 0.0f) return;
+  // 5. to 7. The plane over the two halves.
+  const FacePlane plane = MakePlane(p0, p1, p2);
+  const int n = stamper.n;
+  const int y0 = std::max(IndexAbove(p0.y, n), 0);
+  const int y1 = std::clamp(IndexAbove(p1.y, n), 0, n - 1);
+  const int y2 = std::min(IndexAbove(p2.y, n), n - 1);
+  FillRows(stamper, {y0, y1}, p0, p1, p0, p2, plane, platformId);
+  FillRows(stamper, {y1, y2}, p1, p2, p0, p2, plane, platformId);
 }
 
-void StampEdgeBand(PlatformStamper& stamper, const Point3& a, const Point3& b)
-{
-    EdgeEnvelope env;
-    InitEdgeEnvelope(env, a, b, stamper.downRise, stamper.upRise);
-    const int n = stamper.n;
-    const IndexRange rows = RangeBetween(std::min(a.y, b.y) - kBandHalfWidth,
-                                         std::max(a.y, b.y) + kBandHalfWidth, n);
-    const IndexRange cols = RangeBetween(std::min(a.x, b.x) - kBandHalfWidth,
-                                         std::max(a.x, b.x) + kBandHalfWidth, n);
-    const float dy = b.y - a.y;
-    const float k = dy == 0.0f ? 0.0f : (b.x - a.x) / dy;
-    const float h = kBandHalfWidth * std::sqrt(1.0f + k * k);
-    for (int y = rows.lo; y < rows.hi; ++y) {
-        const IndexRange row = dy == 0.0f ? cols : BandColumns(float(y), a, k, h, cols, n);
-        for (int x = row.lo; x < row.hi; ++x) StampBandPoint(stamper, env, x, y);
-    }
+void StampEdgeBand(PlatformStamper& stamper, const Point3& a, const Point3& b) {
+  EdgeEnvelope env;
+  InitEdgeEnvelope(env, a, b, stamper.downRise, stamper.upRise);
+  const int n = stamper.n;
+  const IndexRange rows =
+      RangeBetween(std::min(a.y, b.y) - kBandHalfWidth, std::max(a.y, b.y) + kBandHalfWidth, n);
+  const IndexRange cols =
+      RangeBetween(std::min(a.x, b.x) - kBandHalfWidth, std::max(a.x, b.x) + kBandHalfWidth, n);
+  const float dy = b.y - a.y;
+  const float k = dy == 0.0f ? 0.0f : (b.x - a.x) / dy;
+  const float h = kBandHalfWidth * std::sqrt(1.0f + k * k);
+  for (int y = rows.lo; y < rows.hi; ++y) {
+    const IndexRange row = dy == 0.0f ? cols : BandColumns(float(y), a, k, h, cols, n);
+    for (int x = row.lo; x < row.hi; ++x) StampBandPoint(stamper, env, x, y);
+  }
 }

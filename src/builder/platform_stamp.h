@@ -14,47 +14,47 @@ class Mesh;
 
 // One per generation. Owns its eight N x N grids, indexed y x N + x like the height grid.
 struct PlatformStamper {
-    PlatformStamper(Point2 gridOrigin, float gridCell, int gridSize, int defaultId);
-    ~PlatformStamper();
-    PlatformStamper(const PlatformStamper&) = delete;
-    PlatformStamper& operator=(const PlatformStamper&) = delete;
+  PlatformStamper(Point2 gridOrigin, float gridCell, int gridSize, int defaultId);
+  ~PlatformStamper();
+  PlatformStamper(const PlatformStamper&) = delete;
+  PlatformStamper& operator=(const PlatformStamper&) = delete;
 
-    // False when a grid could not be allocated; the stamper then does nothing.
-    bool Allocated() const { return platformFloorIds != nullptr; }
-    int64_t Count() const { return int64_t(n) * n; }
+  // False when a grid could not be allocated; the stamper then does nothing.
+  bool Allocated() const { return platformFloorIds != nullptr; }
+  int64_t Count() const { return int64_t(n) * n; }
 
-    float upRise = 0.0f;    // height per cell of plan distance on the current up slope
-    float downRise = 0.0f;  // the same for the down slope
-    float cell;
-    Point2 origin;
-    int n;
-    float* ceiling = nullptr;  // merged over the platforms so far
-    float* floor = nullptr;
-    int* ceilingIds = nullptr;
-    int* floorIds = nullptr;
-    float* platformCeiling = nullptr;  // the platform being stamped
-    float* platformFloor = nullptr;
-    int* platformCeilingIds = nullptr;
-    int* platformFloorIds = nullptr;
+  float upRise = 0.0f;    // height per cell of plan distance on the current up slope
+  float downRise = 0.0f;  // the same for the down slope
+  float cell;
+  Point2 origin;
+  int n;
+  float* ceiling = nullptr;  // merged over the platforms so far
+  float* floor = nullptr;
+  int* ceilingIds = nullptr;
+  int* floorIds = nullptr;
+  float* platformCeiling = nullptr;  // the platform being stamped
+  float* platformFloor = nullptr;
+  int* platformCeilingIds = nullptr;
+  int* platformFloorIds = nullptr;
 };
 
 // The exact slope envelope of one platform edge, in grid coordinates (x, y in cells, z in world
 // units). A plan point p maps through the inverse frame to (u, v) with
 // p = A.xy + u (-d.y, d.x) + v d, d = B.xy - A.xy.
 struct EdgeEnvelope {
-    Point3 a;
-    Point3 b;
-    float length = 0.0f;  // plan length of B - A, in cells
-    float upFactor = 0.0f;
-    float downFactor = 0.0f;
-    float upWidth = 0.0f;
-    float downWidth = 0.0f;
-    float upRise = 0.0f;
-    float downRise = 0.0f;
-    Matrix2 frame;
-    Matrix2 inverseFrame;
-    uint8_t upDegenerate = 0;    // no plan length, or the edge is at least as steep as the slope
-    uint8_t downDegenerate = 0;
+  Point3 a;
+  Point3 b;
+  float length = 0.0f;  // plan length of B - A, in cells
+  float upFactor = 0.0f;
+  float downFactor = 0.0f;
+  float upWidth = 0.0f;
+  float downWidth = 0.0f;
+  float upRise = 0.0f;
+  float downRise = 0.0f;
+  Matrix2 frame;
+  Matrix2 inverseFrame;
+  uint8_t upDegenerate = 0;  // no plan length, or the edge is at least as steep as the slope
+  uint8_t downDegenerate = 0;
 };
 
 void InitEdgeEnvelope(EdgeEnvelope& env, const Point3& a, const Point3& b, float downRise,

@@ -10,8 +10,8 @@ class SurfaceBuilder;
 
 // Two columns, stored c0.x, c0.y, c1.x, c1.y. The builder's own type, not the host's.
 struct Matrix2x2 {
-    Point2 c0;
-    Point2 c1;
+  Point2 c0;
+  Point2 c1;
 };
 
 // Column c0 is the step along +x, c1 the step along the second lattice direction (c1.y > 0).

@@ -17,21 +17,21 @@ class SurfaceBuilder;
 bool NodePolyShape(INode* node, PolyShape& shape);
 
 struct SplineSegment {
-    Point3 a;
-    Point3 b;
+  Point3 a;
+  Point3 b;
 };
 
 // World-space segments of one sampling run; grows by half its capacity from 1000. The array
 // comes from the builder's allocator and is freed with the list.
 struct SplineSegmentList {
-    SplineSegmentList() = default;
-    ~SplineSegmentList();
-    SplineSegmentList(const SplineSegmentList&) = delete;
-    SplineSegmentList& operator=(const SplineSegmentList&) = delete;
+  SplineSegmentList() = default;
+  ~SplineSegmentList();
+  SplineSegmentList(const SplineSegmentList&) = delete;
+  SplineSegmentList& operator=(const SplineSegmentList&) = delete;
 
-    int count = 0;
-    int capacity = 0;
-    SplineSegment* segments = nullptr;
+  int count = 0;
+  int capacity = 0;
+  SplineSegment* segments = nullptr;
 };
 
 // False when the list cannot grow.

@@ -4,42 +4,42 @@
 
 // The caller's arrays; the library only reads them.
 struct TriangleInput {
-    const double* points = nullptr;  // x, y per point
-    long long pointCount = 0;
-    const int* segments = nullptr;        // two point indices per segment
-    const int* segmentMarkers = nullptr;  // one per segment
-    long long segmentCount = 0;
+  const double* points = nullptr;  // x, y per point
+  long long pointCount = 0;
+  const int* segments = nullptr;        // two point indices per segment
+  const int* segmentMarkers = nullptr;  // one per segment
+  long long segmentCount = 0;
 };
 
 // The library's own result arrays, freed with it. Segment pieces may run in either direction;
 // repeated input points stay in the point list, unused.
 class TriangleOutput {
  public:
-    TriangleOutput() = default;
-    ~TriangleOutput();
-    TriangleOutput(const TriangleOutput&) = delete;
-    TriangleOutput& operator=(const TriangleOutput&) = delete;
+  TriangleOutput() = default;
+  ~TriangleOutput();
+  TriangleOutput(const TriangleOutput&) = delete;
+  TriangleOutput& operator=(const TriangleOutput&) = delete;
 
-    int PointCount() const { return pointCount_; }
-    const double* Points() const { return points_; }  // x, y per point, input points first
-    int TriangleCount() const { return triangleCount_; }
-    const int* Triangles() const { return triangles_; }  // three point indices per triangle
-    int SegmentCount() const { return segmentCount_; }
-    const int* Segments() const { return segments_; }
-    const int* SegmentMarkers() const { return segmentMarkers_; }  // none when not given
+  int PointCount() const { return pointCount_; }
+  const double* Points() const { return points_; }  // x, y per point, input points first
+  int TriangleCount() const { return triangleCount_; }
+  const int* Triangles() const { return triangles_; }  // three point indices per triangle
+  int SegmentCount() const { return segmentCount_; }
+  const int* Segments() const { return segments_; }
+  const int* SegmentMarkers() const { return segmentMarkers_; }  // none when not given
 
-    void Clear();
+  void Clear();
 
  private:
-    friend bool TriangulateQuality(const TriangleInput& in, TriangleOutput& out);
+  friend bool TriangulateQuality(const TriangleInput& in, TriangleOutput& out);
 
-    double* points_ = nullptr;
-    int pointCount_ = 0;
-    int* triangles_ = nullptr;
-    int triangleCount_ = 0;
-    int* segments_ = nullptr;
-    int* segmentMarkers_ = nullptr;
-    int segmentCount_ = 0;
+  double* points_ = nullptr;
+  int pointCount_ = 0;
+  int* triangles_ = nullptr;
+  int triangleCount_ = 0;
+  int* segments_ = nullptr;
+  int* segmentMarkers_ = nullptr;
+  int segmentCount_ = 0;
 };
 
 // Added points the quality refinement may place for an input of pointCount points: generous

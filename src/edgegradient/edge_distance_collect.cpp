@@ -18,8 +18,8 @@ bool MeshEdgeMarked(const Mesh& mesh, const MEdge& e, const EdgeConditions& c) {
     const Point3 n1 = Normalize(MeshFaceNormal(mesh, e.f[1]));
     r.coplanar = CoplanarTest(n0, n1, c.Angle);
     r.smoothing = MeshSmoothTest(mesh, e.f[0], e.f[1], c.smooth_eq);
-    r.material = MeshMaterialTest(mesh, e.f[0], e.f[1], c.matid_eq, c.matId_range != 0, c.MatId1,
-                                  c.MatId2);
+    r.material =
+        MeshMaterialTest(mesh, e.f[0], e.f[1], c.matid_eq, c.matId_range != 0, c.MatId1, c.MatId2);
   }
   return CombineEdgeTests(c, r);
 }
@@ -34,8 +34,8 @@ bool PolyEdgeMarked(const MNMesh& mesh, const MNEdge& e, const EdgeConditions& c
     const Point3 n1 = mesh.GetFaceNormal(e.f2, true);
     r.coplanar = CoplanarTest(n0, n1, c.Angle);
     r.smoothing = PolySmoothTest(mesh, e.f1, e.f2, c.smooth_eq);
-    r.material = PolyMaterialTest(mesh, e.f1, e.f2, c.matid_eq, c.matId_range != 0, c.MatId1,
-                                  c.MatId2);
+    r.material =
+        PolyMaterialTest(mesh, e.f1, e.f2, c.matid_eq, c.matId_range != 0, c.MatId1, c.MatId2);
   }
   return CombineEdgeTests(c, r);
 }

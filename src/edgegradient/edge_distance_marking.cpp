@@ -12,8 +12,8 @@ bool AnyEdgeTestEnabled(const EdgeConditions& c) {
 }
 
 bool CombineEdgeTests(const EdgeConditions& c, const EdgeTestResults& r) {
-  const bool enabled[5] = {c.Selection_only != 0, c.openEdges != 0, c.complanar != 0,
-                           c.smooth != 0, c.matid != 0};
+  const bool enabled[5] = {c.Selection_only != 0, c.openEdges != 0, c.complanar != 0, c.smooth != 0,
+                           c.matid != 0};
   const bool result[5] = {r.selected, r.open, r.coplanar, r.smoothing, r.material};
   const bool all = c.conditions == CONDITIONS_AND;
   for (int i = 0; i < 5; ++i) {
@@ -34,18 +34,24 @@ bool CoplanarTest(const Point3& n0, const Point3& n1, float angle) {
 
 bool SmoothRule(DWORD g, int mode) {
   switch (mode) {
-    case EQUALITY_EQUALS: return g != 0;
-    case EQUALITY_DIFFERENCE: return g == 0;
-    default: return false;
+    case EQUALITY_EQUALS:
+      return g != 0;
+    case EQUALITY_DIFFERENCE:
+      return g == 0;
+    default:
+      return false;
   }
 }
 
 bool MaterialRule(int m0, int m1, int mode, bool range, int matId1, int matId2) {
   if (!range) {
     switch (mode) {
-      case EQUALITY_EQUALS: return m0 == m1;
-      case EQUALITY_DIFFERENCE: return m0 != m1;
-      default: return false;
+      case EQUALITY_EQUALS:
+        return m0 == m1;
+      case EQUALITY_DIFFERENCE:
+        return m0 != m1;
+      default:
+        return false;
     }
   }
   switch (mode) {
@@ -53,7 +59,8 @@ bool MaterialRule(int m0, int m1, int mode, bool range, int matId1, int matId2) 
       return (m0 == matId1 && m1 == matId2) || (m0 == matId2 && m1 == matId1);
     case EQUALITY_DIFFERENCE:
       return (m0 != matId1 && m1 != matId2) || (m0 != matId2 && m1 != matId1);
-    default: return false;
+    default:
+      return false;
   }
 }
 

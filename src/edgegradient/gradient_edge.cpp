@@ -10,7 +10,9 @@ namespace {
 // The output's rollout, shared by every map of the class; made with the map's rollout.
 ParamDlg* texoutDlg = nullptr;
 
-TSTR Text(int id) { return TSTR(GetString(id)); }
+TSTR Text(int id) {
+  return TSTR(GetString(id));
+}
 
 }  // namespace
 
@@ -28,13 +30,19 @@ GradientEdge::~GradientEdge() {
   ramp.SetOwner(nullptr);
 }
 
-Class_ID GradientEdge::ClassID() { return kGradientEdgeClassID; }
+Class_ID GradientEdge::ClassID() {
+  return kGradientEdgeClassID;
+}
 
-void GradientEdge::GetClassName(TSTR& s) { s = Text(IDS_GRADIENT_EDGE_CLASS); }
+void GradientEdge::GetClassName(TSTR& s) {
+  s = Text(IDS_GRADIENT_EDGE_CLASS);
+}
 
 // ---- References -------------------------------------------------------------------------------
 
-int GradientEdge::NumRefs() { return kFirstMarkerMapRef + 2 * NumMarkers(); }
+int GradientEdge::NumRefs() {
+  return kFirstMarkerMapRef + 2 * NumMarkers();
+}
 
 Texmap** GradientEdge::MarkerMapSlot(int refIndex) {
   const int slot = refIndex - kFirstMarkerMapRef;
@@ -45,9 +53,12 @@ Texmap** GradientEdge::MarkerMapSlot(int refIndex) {
 
 RefTargetHandle GradientEdge::GetReference(int i) {
   switch (i) {
-    case kCoordsRef: return uvGen;
-    case kParamBlockRef: return pblock;
-    case kOutputRef: return texout;
+    case kCoordsRef:
+      return uvGen;
+    case kParamBlockRef:
+      return pblock;
+    case kOutputRef:
+      return texout;
     default: {
       Texmap** slot = MarkerMapSlot(i);
       return slot != nullptr ? *slot : nullptr;
@@ -57,9 +68,15 @@ RefTargetHandle GradientEdge::GetReference(int i) {
 
 void GradientEdge::SetReference(int i, RefTargetHandle rtarg) {
   switch (i) {
-    case kCoordsRef: uvGen = dynamic_cast<UVGen*>(rtarg); break;
-    case kParamBlockRef: pblock = dynamic_cast<IParamBlock2*>(rtarg); break;
-    case kOutputRef: texout = dynamic_cast<TextureOutput*>(rtarg); break;
+    case kCoordsRef:
+      uvGen = dynamic_cast<UVGen*>(rtarg);
+      break;
+    case kParamBlockRef:
+      pblock = dynamic_cast<IParamBlock2*>(rtarg);
+      break;
+    case kOutputRef:
+      texout = dynamic_cast<TextureOutput*>(rtarg);
+      break;
     default:
       if (Texmap** slot = MarkerMapSlot(i)) *slot = dynamic_cast<Texmap*>(rtarg);
       break;
@@ -110,27 +127,39 @@ void GradientEdge::ReleaseMarkerMaps() {
 
 // ---- Sub-animations and blocks ----------------------------------------------------------------
 
-int GradientEdge::NumSubs() { return NumRefs(); }
+int GradientEdge::NumSubs() {
+  return NumRefs();
+}
 
 Animatable* GradientEdge::SubAnim(int i) {
   switch (i) {
-    case kCoordsRef: return uvGen;
-    case kParamBlockRef: return pblock;
-    case kOutputRef: return texout;
-    default: return GetSubTexmap(i - kFirstMarkerMapRef);
+    case kCoordsRef:
+      return uvGen;
+    case kParamBlockRef:
+      return pblock;
+    case kOutputRef:
+      return texout;
+    default:
+      return GetSubTexmap(i - kFirstMarkerMapRef);
   }
 }
 
 TSTR GradientEdge::SubAnimName(int i) {
   switch (i) {
-    case kCoordsRef: return Text(IDS_COORDINATES);
-    case kParamBlockRef: return Text(IDS_PARAMETERS);
-    case kOutputRef: return Text(IDS_OUTPUT);
-    default: return GetSubTexmapTVName(i - kFirstMarkerMapRef);
+    case kCoordsRef:
+      return Text(IDS_COORDINATES);
+    case kParamBlockRef:
+      return Text(IDS_PARAMETERS);
+    case kOutputRef:
+      return Text(IDS_OUTPUT);
+    default:
+      return GetSubTexmapTVName(i - kFirstMarkerMapRef);
   }
 }
 
-IParamBlock2* GradientEdge::GetParamBlock(int /*i*/) { return pblock; }
+IParamBlock2* GradientEdge::GetParamBlock(int /*i*/) {
+  return pblock;
+}
 
 IParamBlock2* GradientEdge::GetParamBlockByID(BlockID id) {
   return pblock != nullptr && pblock->ID() == id ? pblock : nullptr;
@@ -138,7 +167,9 @@ IParamBlock2* GradientEdge::GetParamBlockByID(BlockID id) {
 
 // ---- Sub-maps ---------------------------------------------------------------------------------
 
-int GradientEdge::NumSubTexmaps() { return 2 * NumMarkers(); }
+int GradientEdge::NumSubTexmaps() {
+  return 2 * NumMarkers();
+}
 
 Texmap* GradientEdge::GetSubTexmap(int i) {
   if (i < 0 || i >= NumSubTexmaps()) return nullptr;
@@ -176,11 +207,17 @@ void GradientEdge::GetUVTransform(Matrix3& uvtrans) {
   if (uvGen != nullptr) uvGen->GetUVTransform(uvtrans);
 }
 
-int GradientEdge::GetTextureTiling() { return uvGen != nullptr ? uvGen->GetTextureTiling() : 0; }
+int GradientEdge::GetTextureTiling() {
+  return uvGen != nullptr ? uvGen->GetTextureTiling() : 0;
+}
 
-int GradientEdge::GetUVWSource() { return uvGen != nullptr ? uvGen->GetUVWSource() : 0; }
+int GradientEdge::GetUVWSource() {
+  return uvGen != nullptr ? uvGen->GetUVWSource() : 0;
+}
 
-int GradientEdge::GetMapChannel() { return uvGen != nullptr ? uvGen->GetMapChannel() : -1; }
+int GradientEdge::GetMapChannel() {
+  return uvGen != nullptr ? uvGen->GetMapChannel() : -1;
+}
 
 void GradientEdge::InitSlotType(int sType) {
   if (uvGen != nullptr) uvGen->InitSlotType(sType);
@@ -189,4 +226,3 @@ void GradientEdge::InitSlotType(int sType) {
 void GradientEdge::SetOutputLevel(TimeValue t, float v) {
   if (texout != nullptr) texout->SetOutputLevel(t, v);
 }
-

@@ -23,10 +23,10 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
   ~GradientEdge() override;
 
   HWND hwMtlEdit = nullptr;
-  IParamBlock2* pblock = nullptr;          // reference 1
+  IParamBlock2* pblock = nullptr;           // reference 1
   GradientEdgeDlgProc* paramDlg = nullptr;  // the open rollout's handler; none without one
-  TextureOutput* texout = nullptr;         // reference 2
-  UVGen* uvGen = nullptr;                  // reference 0
+  TextureOutput* texout = nullptr;          // reference 2
+  UVGen* uvGen = nullptr;                   // reference 0
   Interval ivalid;
   EdgeConditions conditions;
   std::vector<std::unique_ptr<EdgeDistanceEntry>> edgeCache;  // guarded by cacheLock
@@ -38,7 +38,10 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
   // Identity.
   Class_ID ClassID() override;
   void GetClassName(TSTR& s) override;
-  BOOL IsLocalOutputMeaningful(ShadeContext& sc) override { (void)sc; return TRUE; }
+  BOOL IsLocalOutputMeaningful(ShadeContext& sc) override {
+    (void)sc;
+    return TRUE;
+  }
 
   // References: 0 the coordinates, 1 the block, 2 the output, then each marker's base map and
   // transparency map in the ramp's order.
@@ -103,8 +106,8 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
   void ActivateTexDisplay(BOOL onoff) override;
   DWORD_PTR GetActiveTexHandle(TimeValue t, TexHandleMaker& thmaker) override;
   // The ramp as an image of the maker's size; none when no bitmap can be made.
-  DIBImage* GetVPDisplayDIB(TimeValue t, TexHandleMaker& thmaker, Interval& valid, BOOL mono = FALSE,
-                            BOOL forceW = FALSE, BOOL forceH = FALSE);
+  DIBImage* GetVPDisplayDIB(TimeValue t, TexHandleMaker& thmaker, Interval& valid,
+                            BOOL mono = FALSE, BOOL forceW = FALSE, BOOL forceH = FALSE);
   // An n x n bitmap of the ramp from 0 at the left; none for n <= 0 or when it cannot be made.
   Bitmap* BuildViewportBitmap(int n);
   // ---------------------------------------------------------------------------------------------

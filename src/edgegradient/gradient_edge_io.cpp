@@ -170,7 +170,9 @@ void GradientEdge::ReadMarkers(ILoad* iload) {
   }
 }
 
-void GradientEdge::MarkerLoadStep::proc(ILoad* /*iload*/) { map_.FinishLoadedMarkers(); }
+void GradientEdge::MarkerLoadStep::proc(ILoad* /*iload*/) {
+  map_.FinishLoadedMarkers();
+}
 
 void GradientEdge::FinishLoadedMarkers() {
   ramp.SortMarkers();

@@ -9,15 +9,19 @@ const float kMinMarkerGap = 1e-4f;
 const float kFindTolerance = 0.001f;
 
 RampMarker DefaultMarker(float pos, float grey) {
-  return RampMarker(pos, AColor(grey, grey, grey, 1.0f), AColor(0.0f, 0.0f, 0.0f, 0.0f), true,
-                    true, CURVE_LINEAR, CURVE_LINEAR);
+  return RampMarker(pos, AColor(grey, grey, grey, 1.0f), AColor(0.0f, 0.0f, 0.0f, 0.0f), true, true,
+                    CURVE_LINEAR, CURVE_LINEAR);
 }
 
-bool HasBits(const RampMarker& marker, std::uint32_t mask) { return (marker.flags & mask) != 0; }
+bool HasBits(const RampMarker& marker, std::uint32_t mask) {
+  return (marker.flags & mask) != 0;
+}
 
 }  // namespace
 
-GradientRamp::GradientRamp() { ResetMarkers(); }
+GradientRamp::GradientRamp() {
+  ResetMarkers();
+}
 
 GradientRamp::GradientRamp(const GradientRamp& other)
     : markerWidth(other.markerWidth), markers(other.markers) {}
@@ -119,7 +123,9 @@ RampMarker* GradientRamp::FindMarkerWithFlags(std::uint32_t mask) {
   return nullptr;
 }
 
-void GradientRamp::ClearMarkerSelection() { SetMarkerFlags(MARKER_ACTIVE | MARKER_DRAGGED, false); }
+void GradientRamp::ClearMarkerSelection() {
+  SetMarkerFlags(MARKER_ACTIVE | MARKER_DRAGGED, false);
+}
 
 void GradientRamp::SetMarkerColors(const AColor& active, const AColor& reactive) {
   for (RampMarker& marker : markers) {

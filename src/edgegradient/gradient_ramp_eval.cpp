@@ -11,13 +11,12 @@ const float kLookBack = 0.01f;
 const float kOnMarker = 1e-4f;
 
 AColor Lerp(const AColor& u, const AColor& v, float x) {
-  return AColor((1.0f - x) * u.r + x * v.r, (1.0f - x) * u.g + x * v.g,
-                (1.0f - x) * u.b + x * v.b, (1.0f - x) * u.a + x * v.a);
+  return AColor((1.0f - x) * u.r + x * v.r, (1.0f - x) * u.g + x * v.g, (1.0f - x) * u.b + x * v.b,
+                (1.0f - x) * u.a + x * v.a);
 }
 
 Point3 Lerp(const Point3& u, const Point3& v, float x) {
-  return Point3((1.0f - x) * u.x + x * v.x, (1.0f - x) * u.y + x * v.y,
-                (1.0f - x) * u.z + x * v.z);
+  return Point3((1.0f - x) * u.x + x * v.x, (1.0f - x) * u.y + x * v.y, (1.0f - x) * u.z + x * v.z);
 }
 
 // Index of the first of the first `count` markers above t (strictly or not), or count.

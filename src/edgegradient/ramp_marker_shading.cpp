@@ -1,6 +1,8 @@
 #include "edgegradient/ramp_marker_shading.h"
 
-float ColorMean(const AColor& c) { return (c.r + c.g + c.b) / 3.0f; }
+float ColorMean(const AColor& c) {
+  return (c.r + c.g + c.b) / 3.0f;
+}
 
 static bool UsesBaseMap(const RampMarker& marker) {
   return marker.baseMapOn && marker.baseMap != nullptr;

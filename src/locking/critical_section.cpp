@@ -2,14 +2,24 @@
 
 namespace Quillon {
 
-CCriticalSection::CCriticalSection() { InitializeCriticalSection(&section); }
+CCriticalSection::CCriticalSection() {
+  InitializeCriticalSection(&section);
+}
 
-CCriticalSection::~CCriticalSection() { DeleteCriticalSection(&section); }
+CCriticalSection::~CCriticalSection() {
+  DeleteCriticalSection(&section);
+}
 
-void CCriticalSection::lock() { EnterCriticalSection(&section); }
+void CCriticalSection::lock() {
+  EnterCriticalSection(&section);
+}
 
-void CCriticalSection::unlock() { LeaveCriticalSection(&section); }
+void CCriticalSection::unlock() {
+  LeaveCriticalSection(&section);
+}
 
-bool CCriticalSection::trylock() { return false; }
+bool CCriticalSection::trylock() {
+  return false;
+}
 
 }  // namespace Quillon

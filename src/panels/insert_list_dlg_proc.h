@@ -6,13 +6,13 @@
 
 class InsertListDlgProc : public ParamMap2UserDlgProc {
  public:
-    INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,
-                    LPARAM lParam) override;
-    // Static: the host never frees it.
-    void DeleteThis() override {}
-    void SetThing(ReferenceTarget* m) override;
+  INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,
+                  LPARAM lParam) override;
+  // Static: the host never frees it.
+  void DeleteThis() override {}
+  void SetThing(ReferenceTarget* m) override;
 
-    IParamBlock2* pblock = nullptr;
+  IParamBlock2* pblock = nullptr;
 };
 
 InsertListDlgProc* GetInsertListDlgProc();

@@ -8,10 +8,10 @@ class LandObject;
 
 class LandObjectCreateCallBack {
  public:
-    void SetObj(LandObject* obj) { object = obj; }
+  void SetObj(LandObject* obj) { object = obj; }
 
-    LandObject* object = nullptr;  // the object being created
-    Point3 firstPoint;             // world point of the first click
+  LandObject* object = nullptr;  // the object being created
+  Point3 firstPoint;             // world point of the first click
 };
 
 LandObjectCreateCallBack* GetLandObjectCreateCallBack();

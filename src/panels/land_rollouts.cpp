@@ -8,11 +8,10 @@
 #include "panels/uvw_map_list_dlg_proc.h"
 #include "terrain/land_params.h"
 
-void AttachLandRolloutProcs(ParamBlockDesc2& desc)
-{
-    desc.SetUserDlgProc(kLandSplineMap, GetSplineListDlgProc());
-    desc.SetUserDlgProc(kLandPlatformMap, GetPlatformListDlgProc());
-    desc.SetUserDlgProc(kLandInsertMap, GetInsertListDlgProc());
-    desc.SetUserDlgProc(kLandUVWMap, GetUVWMapListDlgProc());
-    desc.SetUserDlgProc(kLandParametersMap, GetSplineObjectDlgProc());
+void AttachLandRolloutProcs(ParamBlockDesc2& desc) {
+  desc.SetUserDlgProc(kLandSplineMap, GetSplineListDlgProc());
+  desc.SetUserDlgProc(kLandPlatformMap, GetPlatformListDlgProc());
+  desc.SetUserDlgProc(kLandInsertMap, GetInsertListDlgProc());
+  desc.SetUserDlgProc(kLandUVWMap, GetUVWMapListDlgProc());
+  desc.SetUserDlgProc(kLandParametersMap, GetSplineObjectDlgProc());
 }

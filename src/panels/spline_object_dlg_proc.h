@@ -11,14 +11,14 @@ constexpr int kGenerateSurfaceButton = 253;
 
 class SplineObjectDlgProc : public ParamMap2UserDlgProc {
  public:
-    // Answers 0 for every message.
-    INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,
-                    LPARAM lParam) override;
-    // Static: the host never frees it.
-    void DeleteThis() override {}
-    void SetThing(ReferenceTarget* m) override;
+  // Answers 0 for every message.
+  INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,
+                  LPARAM lParam) override;
+  // Static: the host never frees it.
+  void DeleteThis() override {}
+  void SetThing(ReferenceTarget* m) override;
 
-    LandObject* object = nullptr;
+  LandObject* object = nullptr;
 };
 
 SplineObjectDlgProc* GetSplineObjectDlgProc();

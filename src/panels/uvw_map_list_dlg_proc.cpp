@@ -4,29 +4,25 @@
 #include "terrain/uvw_zones.h"
 
 INT_PTR UVWMapListDlgProc::DlgProc(TimeValue t, IParamMap2* /*map*/, HWND /*hWnd*/, UINT msg,
-                                   WPARAM wParam, LPARAM /*lParam*/)
-{
-    // "Update" maps the zones onto the stored mesh at once; the rest of the list's behaviour
-    // joins with its rollout.
-    if (msg == WM_COMMAND && LOWORD(wParam) == kUpdateZonesButton && object != nullptr) {
-        UpdateUVWZones(*object, t);
-        object->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE, NOTIFY_ALL, TRUE);
-    }
-    return 0;
+                                   WPARAM wParam, LPARAM /*lParam*/) {
+  // "Update" maps the zones onto the stored mesh at once; the rest of the list's behaviour
+  // joins with its rollout.
+  if (msg == WM_COMMAND && LOWORD(wParam) == kUpdateZonesButton && object != nullptr) {
+    UpdateUVWZones(*object, t);
+    object->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE, NOTIFY_ALL, TRUE);
+  }
+  return 0;
 }
 
-void UVWMapListDlgProc::SetThing(ReferenceTarget* m)
-{
-    object = static_cast<LandObject*>(m);
+void UVWMapListDlgProc::SetThing(ReferenceTarget* m) {
+  object = static_cast<LandObject*>(m);
 }
 
-IParamBlock2* UVWMapListDlgProc::ParamBlock() const
-{
-    return object != nullptr ? object->pblock : nullptr;
+IParamBlock2* UVWMapListDlgProc::ParamBlock() const {
+  return object != nullptr ? object->pblock : nullptr;
 }
 
-UVWMapListDlgProc* GetUVWMapListDlgProc()
-{
-    static UVWMapListDlgProc proc;
-    return &proc;
+UVWMapListDlgProc* GetUVWMapListDlgProc() {
+  static UVWMapListDlgProc proc;
+  return &proc;
 }

@@ -11,15 +11,15 @@ inline constexpr int kUpdateZonesButton = 253;
 
 class UVWMapListDlgProc : public ParamMap2UserDlgProc {
  public:
-    INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,
-                    LPARAM lParam) override;
-    // Static: the host never frees it.
-    void DeleteThis() override {}
-    void SetThing(ReferenceTarget* m) override;
-    // The edited object's block; none without an object.
-    IParamBlock2* ParamBlock() const;
+  INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,
+                  LPARAM lParam) override;
+  // Static: the host never frees it.
+  void DeleteThis() override {}
+  void SetThing(ReferenceTarget* m) override;
+  // The edited object's block; none without an object.
+  IParamBlock2* ParamBlock() const;
 
-    LandObject* object = nullptr;
+  LandObject* object = nullptr;
 };
 
 UVWMapListDlgProc* GetUVWMapListDlgProc();

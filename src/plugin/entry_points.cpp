@@ -23,19 +23,29 @@ __declspec(dllexport) BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID
   return TRUE;
 }
 
-__declspec(dllexport) const TCHAR* LibDescription() { return GetString(IDS_LIBDESCRIPTION); }
+__declspec(dllexport) const TCHAR* LibDescription() {
+  return GetString(IDS_LIBDESCRIPTION);
+}
 
-__declspec(dllexport) int LibNumberClasses() { return kClassCount; }
+__declspec(dllexport) int LibNumberClasses() {
+  return kClassCount;
+}
 
 __declspec(dllexport) ClassDesc* LibClassDesc(int i) {
   switch (i) {
-    case 0: return GetTerrafoldDesc();
-    case 1: return GetLandObjectDesc();
-    case 2: return GetGradientEdgeDesc();
-    default: return nullptr;
+    case 0:
+      return GetTerrafoldDesc();
+    case 1:
+      return GetLandObjectDesc();
+    case 2:
+      return GetGradientEdgeDesc();
+    default:
+      return nullptr;
   }
 }
 
-__declspec(dllexport) ULONG LibVersion() { return kLibVersion; }
+__declspec(dllexport) ULONG LibVersion() {
+  return kLibVersion;
+}
 
 }  // extern "C"

@@ -7,9 +7,13 @@ TCHAR stringBuffer[256];
 
 }  // namespace
 
-HINSTANCE GetModuleInstance() { return moduleInstance; }
+HINSTANCE GetModuleInstance() {
+  return moduleInstance;
+}
 
-void SetModuleInstance(HINSTANCE module) { moduleInstance = module; }
+void SetModuleInstance(HINSTANCE module) {
+  moduleInstance = module;
+}
 
 TCHAR* GetString(int id) {
   if (moduleInstance == nullptr) return nullptr;

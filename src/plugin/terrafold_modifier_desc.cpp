@@ -29,22 +29,18 @@ ParamBlockDesc2 terrafoldBlock({
 
 }  // namespace
 
-void* TerrafoldClassDesc::Create(BOOL /*loading*/)
-{
-    return new Terrafold();
+void* TerrafoldClassDesc::Create(BOOL /*loading*/) {
+  return new Terrafold();
 }
 
-HINSTANCE TerrafoldClassDesc::HInstance()
-{
-    return GetModuleInstance();
+HINSTANCE TerrafoldClassDesc::HInstance() {
+  return GetModuleInstance();
 }
 
-ClassDesc2* GetTerrafoldDesc()
-{
-    return &terrafoldDesc;
+ClassDesc2* GetTerrafoldDesc() {
+  return &terrafoldDesc;
 }
 
-ParamBlockDesc2& GetTerrafoldParamBlockDesc()
-{
-    return terrafoldBlock;
+ParamBlockDesc2& GetTerrafoldParamBlockDesc() {
+  return terrafoldBlock;
 }

@@ -51,7 +51,8 @@ void DrawArcCorner(GraphicsWindow* gw, const Point3& a, const Point3& b, const P
   Point3 previous = a;
   for (int i = 1; i <= 10; ++i) {
     float angle = static_cast<float>(i) * 0.05f * kPi;
-    Point3 p = m + u * static_cast<float>(std::cos(angle)) + v * static_cast<float>(std::sin(angle));
+    Point3 p =
+        m + u * static_cast<float>(std::cos(angle)) + v * static_cast<float>(std::sin(angle));
     DrawSegment(gw, previous, p);
     previous = p;
   }

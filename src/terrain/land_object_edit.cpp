@@ -16,32 +16,28 @@ IObjParam* editInterface = nullptr;
 
 }  // namespace
 
-IObjParam* GetLandEditInterface()
-{
-    return editInterface;
+IObjParam* GetLandEditInterface() {
+  return editInterface;
 }
 
-void LandObject::BeginEditParams(IObjParam* ip, ULONG flags, Animatable* prev)
-{
-    editInterface = ip;
-    GetSplineListDlgProc()->SetThing(pblock);
-    GetPlatformListDlgProc()->SetThing(pblock);
-    GetInsertListDlgProc()->SetThing(pblock);
-    GetUVWMapListDlgProc()->SetThing(this);
-    GetSplineObjectDlgProc()->SetThing(this);
-    GetLandObjectDesc()->BeginEditParams(ip, this, flags, prev);
+void LandObject::BeginEditParams(IObjParam* ip, ULONG flags, Animatable* prev) {
+  editInterface = ip;
+  GetSplineListDlgProc()->SetThing(pblock);
+  GetPlatformListDlgProc()->SetThing(pblock);
+  GetInsertListDlgProc()->SetThing(pblock);
+  GetUVWMapListDlgProc()->SetThing(this);
+  GetSplineObjectDlgProc()->SetThing(this);
+  GetLandObjectDesc()->BeginEditParams(ip, this, flags, prev);
 }
 
-void LandObject::EndEditParams(IObjParam* ip, ULONG flags, Animatable* next)
-{
-    ip->ClearPickMode();
-    GetLandObjectDesc()->EndEditParams(ip, this, flags, next);
-    editInterface = nullptr;
+void LandObject::EndEditParams(IObjParam* ip, ULONG flags, Animatable* next) {
+  ip->ClearPickMode();
+  GetLandObjectDesc()->EndEditParams(ip, this, flags, next);
+  editInterface = nullptr;
 }
 
-CreateMouseCallBack* LandObject::GetCreateMouseCallBack()
-{
-    GetLandObjectCreateCallBack()->SetObj(this);
-    // The host has no creation callback type yet to hand the callback out as.
-    return nullptr;
+CreateMouseCallBack* LandObject::GetCreateMouseCallBack() {
+  GetLandObjectCreateCallBack()->SetObj(this);
+  // The host has no creation callback type yet to hand the callback out as.
+  return nullptr;
 }

@@ -1,7 +1,7 @@
 #include "terrain/land_params.h"
 
-#include "host/paramblock.h"
 #include "host/node.h"
+#include "host/paramblock.h"
 #include "plugin/land_object_desc.h"
 #include "resources/resource.h"
 
@@ -12,184 +12,168 @@ constexpr DWORD kNodeTableFlag = 0x8;
 
 constexpr int kTable = kLandListSlots;
 
-ParamDef Param(ParamID id, const char* name, ParamType2 type)
-{
-    ParamDef def;
-    def.id = id;
-    def.internalName = name;
-    def.type = type;
-    if (IsParamTable(type)) def.tabSize = kTable;
-    return def;
+ParamDef Param(ParamID id, const char* name, ParamType2 type) {
+  ParamDef def;
+  def.id = id;
+  def.internalName = name;
+  def.type = type;
+  if (IsParamTable(type)) def.tabSize = kTable;
+  return def;
 }
 
-ParamDef NodeTable(ParamID id, const char* name)
-{
-    ParamDef def = Param(id, name, TYPE_INODE_TAB);
-    def.flags = kNodeTableFlag;
-    return def;
+ParamDef NodeTable(ParamID id, const char* name) {
+  ParamDef def = Param(id, name, TYPE_INODE_TAB);
+  def.flags = kNodeTableFlag;
+  return def;
 }
 
 template <typename T>
-ParamDef Number(ParamID id, const char* name, ParamType2 type, T value, T lo, T hi)
-{
-    ParamDef def = Param(id, name, type);
-    def.def = value;
-    def.range = ParamRange(lo, hi);
-    return def;
+ParamDef Number(ParamID id, const char* name, ParamType2 type, T value, T lo, T hi) {
+  ParamDef def = Param(id, name, type);
+  def.def = value;
+  def.range = ParamRange(lo, hi);
+  return def;
 }
 
-ParamDef FloatTable(ParamID id, const char* name, float value, float lo, float hi)
-{
-    return Number(id, name, TYPE_FLOAT_TAB, value, lo, hi);
+ParamDef FloatTable(ParamID id, const char* name, float value, float lo, float hi) {
+  return Number(id, name, TYPE_FLOAT_TAB, value, lo, hi);
 }
 
-ParamDef IntTable(ParamID id, const char* name, int value, int lo, int hi)
-{
-    return Number(id, name, TYPE_INT_TAB, value, lo, hi);
+ParamDef IntTable(ParamID id, const char* name, int value, int lo, int hi) {
+  return Number(id, name, TYPE_INT_TAB, value, lo, hi);
 }
 
-ParamDef WithUI(ParamDef def, ParamUISpec ui)
-{
-    def.ui = ui;
-    return def;
+ParamDef WithUI(ParamDef def, ParamUISpec ui) {
+  def.ui = ui;
+  return def;
 }
 
 // The three global mapping settings: animatable, with names users see.
-ParamDef Global(ParamDef def, int localName, ParamUISpec ui)
-{
-    def.flags = P_ANIMATABLE;
-    def.localName = localName;
-    return WithUI(def, ui);
+ParamDef Global(ParamDef def, int localName, ParamUISpec ui) {
+  def.flags = P_ANIMATABLE;
+  def.localName = localName;
+  return WithUI(def, ui);
 }
 
-ParamRollout Rollout(MapID map, int dialog, int title)
-{
-    ParamRollout rollout;
-    rollout.mapID = map;
-    rollout.dialogID = dialog;
-    rollout.titleStringID = title;
-    return rollout;
+ParamRollout Rollout(MapID map, int dialog, int title) {
+  ParamRollout rollout;
+  rollout.mapID = map;
+  rollout.dialogID = dialog;
+  rollout.titleStringID = title;
+  return rollout;
 }
 
-ParamBlockSpec LandParamSpec()
-{
-    ParamBlockSpec spec;
-    spec.id = kLandParamBlockId;
-    spec.internalName = "parameters";
-    spec.localName = 0;
-    spec.owner = &LandObjectDescInstance();
-    spec.flags = P_AUTO_CONSTRUCT | P_AUTO_UI | P_MULTIMAP;
-    spec.refIndex = 0;
-    // The rollout handlers are attached by the rollouts themselves.
-    spec.rollouts = {
-        Rollout(kLandSplineMap, 148, IDS_SPLINES),
-        Rollout(kLandPlatformMap, 149, IDS_PLATFORMS),
-        Rollout(kLandInsertMap, 150, IDS_INSERT),
-        Rollout(kLandUVWMap, 151, IDS_UVWMAP),
-        Rollout(kLandParametersMap, 125, IDS_PARAMETERS),
-    };
-    spec.params = {
-        NodeTable(land_spline_node, "Spline_Node"),
-        WithUI(Number(land_spline_id, "Spline_ID", TYPE_INT, 1, 1, 256),
-               UISpinner(kLandSplineMap, EDITTYPE_INT, 1119, 1120, SPIN_AUTOSCALE)),
-        NodeTable(land_platform_node, "Platform_Node"),
-        FloatTable(land_slope_up, "Slope_Up", 45.0f, 5.0f, 85.0f),
-        FloatTable(land_slope_down, "Slope_Down", 45.0f, 5.0f, 85.0f),
-        IntTable(land_platform_id, "Platform_ID", 2, 1, 256),
-        IntTable(land_slopeup_id, "SlopeUp_ID", 3, 1, 256),
-        IntTable(land_slopedown_id, "SlopeDown_ID", 4, 1, 256),
-        WithUI(Number(land_interations, "Interations", TYPE_INT, 10, 1, 16),
-               UISpinner(kLandParametersMap, EDITTYPE_INT, 1088, 1089, SPIN_AUTOSCALE)),
-        WithUI(Number(land_dummy_size, "Dummy_Size", TYPE_FLOAT, 100.0f, 0.0001f, 1e8f),
-               UISpinner(kLandParametersMap, EDITTYPE_UNIVERSE, 1090, 1091, SPIN_AUTOSCALE)),
-        NodeTable(land_insert_node, "Insert_Node"),
-        IntTable(land_insert_id, "Insert_ID", 2, 1, 256),
-        IntTable(land_insert_type, "Insert_type", 0, 0, 3),
-        IntTable(land_insert_split, "Insert_split", 0, 0, 1),
-        NodeTable(land_uvw_node, "UVW_Node"),
-        IntTable(land_map_ch, "Map_ch", 2, 1, 99),
-        FloatTable(land_uvw_width, "UVW_width", 1.0f, 0.0f, 1e7f),
-        FloatTable(land_uvw_zone, "UVW_zone", 1.0f, 0.0f, 1e7f),
-        FloatTable(land_uvw_angle, "UVW_angle", 0.0f, 0.0f, 360.0f),
-        Global(Number(land_width, "Width", TYPE_FLOAT, 10.0f, 0.0001f, 1e7f), IDS_WIDTH,
-               UISpinner(kLandUVWMap, EDITTYPE_UNIVERSE, 1133, 1134, 0.01f)),
-        Global(Number(land_mapch, "MapCh", TYPE_INT, 1, 1, 99), IDS_MAPCH,
-               UISpinner(kLandUVWMap, EDITTYPE_INT, 1131, 1132, 1.0f)),
-        Global(Number(land_globalangle, "globalangle", TYPE_FLOAT, 0.0f, 0.0f, 360.0f),
-               IDS_GLOBALANGLE, UISpinner(kLandUVWMap, EDITTYPE_UNIVERSE, 1135, 1136, 0.01f)),
-    };
-    return spec;
+ParamBlockSpec LandParamSpec() {
+  ParamBlockSpec spec;
+  spec.id = kLandParamBlockId;
+  spec.internalName = "parameters";
+  spec.localName = 0;
+  spec.owner = &LandObjectDescInstance();
+  spec.flags = P_AUTO_CONSTRUCT | P_AUTO_UI | P_MULTIMAP;
+  spec.refIndex = 0;
+  // The rollout handlers are attached by the rollouts themselves.
+  spec.rollouts = {
+      Rollout(kLandSplineMap, 148, IDS_SPLINES),
+      Rollout(kLandPlatformMap, 149, IDS_PLATFORMS),
+      Rollout(kLandInsertMap, 150, IDS_INSERT),
+      Rollout(kLandUVWMap, 151, IDS_UVWMAP),
+      Rollout(kLandParametersMap, 125, IDS_PARAMETERS),
+  };
+  spec.params = {
+      NodeTable(land_spline_node, "Spline_Node"),
+      WithUI(Number(land_spline_id, "Spline_ID", TYPE_INT, 1, 1, 256),
+             UISpinner(kLandSplineMap, EDITTYPE_INT, 1119, 1120, SPIN_AUTOSCALE)),
+      NodeTable(land_platform_node, "Platform_Node"),
+      FloatTable(land_slope_up, "Slope_Up", 45.0f, 5.0f, 85.0f),
+      FloatTable(land_slope_down, "Slope_Down", 45.0f, 5.0f, 85.0f),
+      IntTable(land_platform_id, "Platform_ID", 2, 1, 256),
+      IntTable(land_slopeup_id, "SlopeUp_ID", 3, 1, 256),
+      IntTable(land_slopedown_id, "SlopeDown_ID", 4, 1, 256),
+      WithUI(Number(land_interations, "Interations", TYPE_INT, 10, 1, 16),
+             UISpinner(kLandParametersMap, EDITTYPE_INT, 1088, 1089, SPIN_AUTOSCALE)),
+      WithUI(Number(land_dummy_size, "Dummy_Size", TYPE_FLOAT, 100.0f, 0.0001f, 1e8f),
+             UISpinner(kLandParametersMap, EDITTYPE_UNIVERSE, 1090, 1091, SPIN_AUTOSCALE)),
+      NodeTable(land_insert_node, "Insert_Node"),
+      IntTable(land_insert_id, "Insert_ID", 2, 1, 256),
+      IntTable(land_insert_type, "Insert_type", 0, 0, 3),
+      IntTable(land_insert_split, "Insert_split", 0, 0, 1),
+      NodeTable(land_uvw_node, "UVW_Node"),
+      IntTable(land_map_ch, "Map_ch", 2, 1, 99),
+      FloatTable(land_uvw_width, "UVW_width", 1.0f, 0.0f, 1e7f),
+      FloatTable(land_uvw_zone, "UVW_zone", 1.0f, 0.0f, 1e7f),
+      FloatTable(land_uvw_angle, "UVW_angle", 0.0f, 0.0f, 360.0f),
+      Global(Number(land_width, "Width", TYPE_FLOAT, 10.0f, 0.0001f, 1e7f), IDS_WIDTH,
+             UISpinner(kLandUVWMap, EDITTYPE_UNIVERSE, 1133, 1134, 0.01f)),
+      Global(Number(land_mapch, "MapCh", TYPE_INT, 1, 1, 99), IDS_MAPCH,
+             UISpinner(kLandUVWMap, EDITTYPE_INT, 1131, 1132, 1.0f)),
+      Global(Number(land_globalangle, "globalangle", TYPE_FLOAT, 0.0f, 0.0f, 360.0f),
+             IDS_GLOBALANGLE, UISpinner(kLandUVWMap, EDITTYPE_UNIVERSE, 1135, 1136, 0.01f)),
+  };
+  return spec;
 }
 
 // Built when the library loads, like every other static description.
 [[maybe_unused]] ParamBlockDesc2& blockAtLoad = GetLandParamBlockDesc();
 
-INode* SlotNode(IParamBlock2* pblock, ParamID id, int slot)
-{
-    if (pblock == nullptr || slot < 0 || slot >= kLandListSlots) return nullptr;
-    INode* node = nullptr;
-    if (!pblock->GetValue(id, 0, node, FOREVER, slot)) return nullptr;
-    return node;
+INode* SlotNode(IParamBlock2* pblock, ParamID id, int slot) {
+  if (pblock == nullptr || slot < 0 || slot >= kLandListSlots) return nullptr;
+  INode* node = nullptr;
+  if (!pblock->GetValue(id, 0, node, FOREVER, slot)) return nullptr;
+  return node;
 }
 
 template <typename T>
-void ReadSlot(IParamBlock2* pblock, ParamID id, int slot, T& value)
-{
-    // A failed read leaves the record's default.
-    pblock->GetValue(id, 0, value, FOREVER, slot);
+void ReadSlot(IParamBlock2* pblock, ParamID id, int slot, T& value) {
+  // A failed read leaves the record's default.
+  pblock->GetValue(id, 0, value, FOREVER, slot);
 }
 
 }  // namespace
 
-ParamBlockDesc2& GetLandParamBlockDesc()
-{
-    static ParamBlockDesc2 desc(LandParamSpec());
-    return desc;
+ParamBlockDesc2& GetLandParamBlockDesc() {
+  static ParamBlockDesc2 desc(LandParamSpec());
+  return desc;
 }
 
-bool ReadSplineRecord(IParamBlock2* pblock, int slot, SplineRecord& record)
-{
-    record = SplineRecord{};
-    record.slot = slot;
-    record.node = SlotNode(pblock, land_spline_node, slot);
-    return record.node != nullptr;
+bool ReadSplineRecord(IParamBlock2* pblock, int slot, SplineRecord& record) {
+  record = SplineRecord{};
+  record.slot = slot;
+  record.node = SlotNode(pblock, land_spline_node, slot);
+  return record.node != nullptr;
 }
 
-bool ReadPlatformRecord(IParamBlock2* pblock, int slot, PlatformRecord& record)
-{
-    record = PlatformRecord{};
-    record.slot = slot;
-    record.node = SlotNode(pblock, land_platform_node, slot);
-    if (record.node == nullptr) return false;
-    ReadSlot(pblock, land_slope_up, slot, record.slopeUp);
-    ReadSlot(pblock, land_slope_down, slot, record.slopeDown);
-    ReadSlot(pblock, land_platform_id, slot, record.platformId);
-    ReadSlot(pblock, land_slopeup_id, slot, record.slopeUpId);
-    ReadSlot(pblock, land_slopedown_id, slot, record.slopeDownId);
-    return true;
+bool ReadPlatformRecord(IParamBlock2* pblock, int slot, PlatformRecord& record) {
+  record = PlatformRecord{};
+  record.slot = slot;
+  record.node = SlotNode(pblock, land_platform_node, slot);
+  if (record.node == nullptr) return false;
+  ReadSlot(pblock, land_slope_up, slot, record.slopeUp);
+  ReadSlot(pblock, land_slope_down, slot, record.slopeDown);
+  ReadSlot(pblock, land_platform_id, slot, record.platformId);
+  ReadSlot(pblock, land_slopeup_id, slot, record.slopeUpId);
+  ReadSlot(pblock, land_slopedown_id, slot, record.slopeDownId);
+  return true;
 }
 
-bool ReadInsertRecord(IParamBlock2* pblock, int slot, InsertRecord& record)
-{
-    record = InsertRecord{};
-    record.slot = slot;
-    record.node = SlotNode(pblock, land_insert_node, slot);
-    if (record.node == nullptr) return false;
-    ReadSlot(pblock, land_insert_id, slot, record.id);
-    ReadSlot(pblock, land_insert_type, slot, record.type);
-    ReadSlot(pblock, land_insert_split, slot, record.split);
-    return true;
+bool ReadInsertRecord(IParamBlock2* pblock, int slot, InsertRecord& record) {
+  record = InsertRecord{};
+  record.slot = slot;
+  record.node = SlotNode(pblock, land_insert_node, slot);
+  if (record.node == nullptr) return false;
+  ReadSlot(pblock, land_insert_id, slot, record.id);
+  ReadSlot(pblock, land_insert_type, slot, record.type);
+  ReadSlot(pblock, land_insert_split, slot, record.split);
+  return true;
 }
 
-bool ReadUVWZoneRecord(IParamBlock2* pblock, int slot, UVWZoneRecord& record)
-{
-    record = UVWZoneRecord{};
-    record.slot = slot;
-    record.node = SlotNode(pblock, land_uvw_node, slot);
-    if (record.node == nullptr) return false;
-    ReadSlot(pblock, land_map_ch, slot, record.mapChannel);
-    ReadSlot(pblock, land_uvw_width, slot, record.width);
-    ReadSlot(pblock, land_uvw_zone, slot, record.zone);
-    ReadSlot(pblock, land_uvw_angle, slot, record.angle);
-    return true;
+bool ReadUVWZoneRecord(IParamBlock2* pblock, int slot, UVWZoneRecord& record) {
+  record = UVWZoneRecord{};
+  record.slot = slot;
+  record.node = SlotNode(pblock, land_uvw_node, slot);
+  if (record.node == nullptr) return false;
+  ReadSlot(pblock, land_map_ch, slot, record.mapChannel);
+  ReadSlot(pblock, land_uvw_width, slot, record.width);
+  ReadSlot(pblock, land_uvw_zone, slot, record.zone);
+  ReadSlot(pblock, land_uvw_angle, slot, record.angle);
+  return true;
 }

@@ -23,14 +23,14 @@ constexpr int64_t kPatchTreeBudgetBase = 65536;
 int64_t PatchTreeBudget(int32_t faceCount);
 
 struct PatchTreeNode {
-    // All four set in an interior node, none in a leaf. Index: 1 for the high x half, plus 2
-    // for the high y half.
-    std::unique_ptr<PatchTreeNode> children[4];
-    FBox2 box;
-    Point2 centre;
-    int32_t count = 0;  // length of the list; 0 in an interior node
-    // A leaf's patches that overlap its box, in face order; null in an interior node.
-    std::unique_ptr<TrianglePatch*[]> patches;
+  // All four set in an interior node, none in a leaf. Index: 1 for the high x half, plus 2
+  // for the high y half.
+  std::unique_ptr<PatchTreeNode> children[4];
+  FBox2 box;
+  Point2 centre;
+  int32_t count = 0;  // length of the list; 0 in an interior node
+  // A leaf's patches that overlap its box, in face order; null in an interior node.
+  std::unique_ptr<TrianglePatch*[]> patches;
 };
 
 // Builds a node over the list, which it takes; it splits while count > depth and depth < 16,

@@ -10,64 +10,59 @@
 
 namespace {
 
-bool IsFinite(const Point3& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+bool IsFinite(const Point3& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 // A node scaled to 0 has no inverse; the host's Invert would quietly answer the identity.
-bool InvertTransform(const Matrix3& m, Matrix3& inverse)
-{
-    const float det = DotProd(m[0], CrossProd(m[1], m[2]));
-    if (det == 0.0f || !std::isfinite(det)) return false;
-    inverse = Inverse(m);
-    for (int i = 0; i < 4; ++i)
-        if (!IsFinite(inverse[i])) return false;
-    return true;
+bool InvertTransform(const Matrix3& m, Matrix3& inverse) {
+  const float det = DotProd(m[0], CrossProd(m[1], m[2]));
+  if (det == 0.0f || !std::isfinite(det)) return false;
+  inverse = Inverse(m);
+  for (int i = 0; i < 4; ++i)
+    if (!IsFinite(inverse[i])) return false;
+  return true;
 }
 
 // The picked node's object when it is a terrain object itself (not under a modifier stack).
-LandObject* PickedTerrain(IParamBlock2* pblock, TimeValue t, INode*& landNode)
-{
-    landNode = nullptr;
-    Interval valid = FOREVER;
-    if (!pblock->GetValue(terrafold_land_object, t, landNode, valid, 0) || landNode == nullptr)
-        return nullptr;
-    Object* ref = landNode->GetObjectRef();
-    if (ref == nullptr || ref->ClassID() != kLandObjectClassID) return nullptr;
-    return static_cast<LandObject*>(ref);
+LandObject* PickedTerrain(IParamBlock2* pblock, TimeValue t, INode*& landNode) {
+  landNode = nullptr;
+  Interval valid = FOREVER;
+  if (!pblock->GetValue(terrafold_land_object, t, landNode, valid, 0) || landNode == nullptr)
+    return nullptr;
+  Object* ref = landNode->GetObjectRef();
+  if (ref == nullptr || ref->ClassID() != kLandObjectClassID) return nullptr;
+  return static_cast<LandObject*>(ref);
 }
 
 void DrapeVertices(Mesh& mesh, const LandObject& terrain, const Matrix3& landTM,
-                   const Matrix3& landInverse, const Matrix3& nodeTM, const Matrix3& nodeInverse)
-{
-    const int count = mesh.getNumVerts();
-    for (int i = 0; i < count; ++i) {
-        Point3 w = mesh.verts[size_t(i)] * nodeTM;
-        const Point3 q = w * landInverse;
-        const Point3 surface = Point3(q.x, q.y, terrain.HeightAt(q)) * landTM;
-        w.z = surface.z;
-        mesh.verts[size_t(i)] = w * nodeInverse;
-    }
+                   const Matrix3& landInverse, const Matrix3& nodeTM, const Matrix3& nodeInverse) {
+  const int count = mesh.getNumVerts();
+  for (int i = 0; i < count; ++i) {
+    Point3 w = mesh.verts[size_t(i)] * nodeTM;
+    const Point3 q = w * landInverse;
+    const Point3 surface = Point3(q.x, q.y, terrain.HeightAt(q)) * landTM;
+    w.z = surface.z;
+    mesh.verts[size_t(i)] = w * nodeInverse;
+  }
 }
 
 }  // namespace
 
-void Terrafold::ModifyObject(TimeValue t, ModContext& /*mc*/, ObjectState* os, INode* node)
-{
-    if (pblock == nullptr || os == nullptr || os->obj == nullptr) return;
-    if (os->obj->ClassID() != triObjectClassID) return;
-    INode* landNode = nullptr;
-    LandObject* terrain = PickedTerrain(pblock, t, landNode);
-    if (terrain == nullptr) return;
-    const Matrix3 landTM = landNode->GetObjectTM(t);
-    const Matrix3 nodeTM = node != nullptr ? node->GetObjectTM(t) : Matrix3();
-    Matrix3 landInverse, nodeInverse;
-    if (!InvertTransform(landTM, landInverse) || !InvertTransform(nodeTM, nodeInverse)) return;
-    Mesh& mesh = static_cast<TriObject*>(os->obj)->GetMesh();
-    DrapeVertices(mesh, *terrain, landTM, landInverse, nodeTM, nodeInverse);
-    // Every vertex moved: boxes and normals kept by the mesh no longer hold.
-    mesh.InvalidateGeomCache();
-    os->obj->UpdateValidity(GEOM_CHAN_NUM, FOREVER);
-    os->obj->UpdateValidity(TOPO_CHAN_NUM, FOREVER);
+void Terrafold::ModifyObject(TimeValue t, ModContext& /*mc*/, ObjectState* os, INode* node) {
+  if (pblock == nullptr || os == nullptr || os->obj == nullptr) return;
+  if (os->obj->ClassID() != triObjectClassID) return;
+  INode* landNode = nullptr;
+  LandObject* terrain = PickedTerrain(pblock, t, landNode);
+  if (terrain == nullptr) return;
+  const Matrix3 landTM = landNode->GetObjectTM(t);
+  const Matrix3 nodeTM = node != nullptr ? node->GetObjectTM(t) : Matrix3();
+  Matrix3 landInverse, nodeInverse;
+  if (!InvertTransform(landTM, landInverse) || !InvertTransform(nodeTM, nodeInverse)) return;
+  Mesh& mesh = static_cast<TriObject*>(os->obj)->GetMesh();
+  DrapeVertices(mesh, *terrain, landTM, landInverse, nodeTM, nodeInverse);
+  // Every vertex moved: boxes and normals kept by the mesh no longer hold.
+  mesh.InvalidateGeomCache();
+  os->obj->UpdateValidity(GEOM_CHAN_NUM, FOREVER);
+  os->obj->UpdateValidity(TOPO_CHAN_NUM, FOREVER);
 }

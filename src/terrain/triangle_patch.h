@@ -10,22 +10,22 @@
 constexpr float kPatchWeightTolerance = 1.0e-5f;
 
 struct TrianglePatch {
-    Point2 corners[3];  // plan positions of P0, P1, P2
-    // k0 z0, k1 3E(0,1), k2 3E(0,2), k3 3E(1,0), k4 2(G0+G1+G2), k5 3E(2,0), k6 z1, k7 3E(1,2),
-    // k8 3E(2,1), k9 z2.
-    float coeffs[10] = {};
-    // Plan point to the face's (u, v). A face that is a line or a point in plan cannot be
-    // inverted; its frame is NaN, which no weight test passes, so it contains no point.
-    Matrix2 frame;
+  Point2 corners[3];  // plan positions of P0, P1, P2
+  // k0 z0, k1 3E(0,1), k2 3E(0,2), k3 3E(1,0), k4 2(G0+G1+G2), k5 3E(2,0), k6 z1, k7 3E(1,2),
+  // k8 3E(2,1), k9 z2.
+  float coeffs[10] = {};
+  // Plan point to the face's (u, v). A face that is a line or a point in plan cannot be
+  // inverted; its frame is NaN, which no weight test passes, so it contains no point.
+  Matrix2 frame;
 
-    // Corners in the face's order with their vertex normal sums (not unit).
-    void FitTrianglePatch(const Point3& p0, const Point3& p1, const Point3& p2, const Point3& n0,
-                          const Point3& n1, const Point3& n2);
-    // Writes the patch's height when it holds p; a non-finite height is never written.
-    void EvalTrianglePatch(const Point2& p, float& height) const;
-    // All bounds included, no tolerance.
-    bool PointInTriangle(const Point2& p) const;
-    bool TriangleOverlapsBox(const FBox2& box) const;
+  // Corners in the face's order with their vertex normal sums (not unit).
+  void FitTrianglePatch(const Point3& p0, const Point3& p1, const Point3& p2, const Point3& n0,
+                        const Point3& n1, const Point3& n2);
+  // Writes the patch's height when it holds p; a non-finite height is never written.
+  void EvalTrianglePatch(const Point2& p, float& height) const;
+  // All bounds included, no tolerance.
+  bool PointInTriangle(const Point2& p) const;
+  bool TriangleOverlapsBox(const FBox2& box) const;
 };
 
 // The tangent plane's height at Pi, one third of the way to `toward` (another corner). A normal

@@ -9,9 +9,9 @@
 // A zone slot ready to use: the record, the spline's polylines at time 0 and the spline node's
 // object transform.
 struct UVWZoneShape {
-    UVWZoneRecord record;
-    PolyShape shape;
-    Matrix3 tm;
+  UVWZoneRecord record;
+  PolyShape shape;
+  Matrix3 tm;
 };
 
 // False for a free slot, a channel outside 1 to 99, a width, outline or angle that is not

@@ -43,7 +43,8 @@ inline Mesh MakeMesh(const std::vector<Point3>& verts, const std::vector<TriFace
 inline Mesh MakePlane(int n) {
   std::vector<Point3> verts;
   for (int y = 0; y <= n; ++y) {
-    for (int x = 0; x <= n; ++x) verts.emplace_back(static_cast<float>(x), static_cast<float>(y), 0.0f);
+    for (int x = 0; x <= n; ++x)
+      verts.emplace_back(static_cast<float>(x), static_cast<float>(y), 0.0f);
   }
   std::vector<TriFace> faces;
   for (int y = 0; y < n; ++y) {

@@ -54,9 +54,10 @@ TEST(EdgeGridTest, OneShortEdgeGivesOneCellListingIt) {
 
 TEST(EdgeGridTest, CellsRunRowByRowAndListEachSegmentOnceInIncreasingOrder) {
   // Three short segments over a 5 x 3 grid of unit cells.
-  const EdgeDistanceEntry e = CollectPoly(
-      MakeWire({{{0, 0, 0}, {0.5f, 0, 0}}, {{0.2f, 0.1f, 0}, {0.4f, 0.1f, 0}}, {{4.5f, 2.5f, 0}, {4.9f, 2.5f, 0}}}),
-      Sizes(1, 1.0f));
+  const EdgeDistanceEntry e = CollectPoly(MakeWire({{{0, 0, 0}, {0.5f, 0, 0}},
+                                                    {{0.2f, 0.1f, 0}, {0.4f, 0.1f, 0}},
+                                                    {{4.5f, 2.5f, 0}, {4.9f, 2.5f, 0}}}),
+                                          Sizes(1, 1.0f));
   ASSERT_EQ(e.cellSize, 1.0f);
   ASSERT_EQ(e.nx, 5);
   ASSERT_EQ(e.ny, 3);
@@ -66,7 +67,8 @@ TEST(EdgeGridTest, CellsRunRowByRowAndListEachSegmentOnceInIncreasingOrder) {
       const EdgeGridCell& cell = e.cells[static_cast<size_t>(j * e.nx + i)];
       EXPECT_EQ(cell.column, i);
       EXPECT_EQ(cell.row, j);
-      for (size_t k = 1; k < cell.segments.size(); ++k) EXPECT_LT(cell.segments[k - 1], cell.segments[k]);
+      for (size_t k = 1; k < cell.segments.size(); ++k)
+        EXPECT_LT(cell.segments[k - 1], cell.segments[k]);
     }
   }
   // Each segment in its end points' cells grown by one, clamped.
@@ -117,8 +119,10 @@ TEST(NearestEdgeTest, FootAtEitherBoundIsOnTheSegment) {
   EXPECT_EQ(d, 1.0f);
   EXPECT_TRUE(PointSegmentDistance(Point3(2, 1, 0), Point3(0, 0, 0), Point3(2, 0, 0), d, foot));
   EXPECT_EQ(foot, Point3(2, 0, 0));
-  EXPECT_FALSE(PointSegmentDistance(Point3(-0.01f, 1, 0), Point3(0, 0, 0), Point3(2, 0, 0), d, foot));
-  EXPECT_FALSE(PointSegmentDistance(Point3(2.01f, 1, 0), Point3(0, 0, 0), Point3(2, 0, 0), d, foot));
+  EXPECT_FALSE(
+      PointSegmentDistance(Point3(-0.01f, 1, 0), Point3(0, 0, 0), Point3(2, 0, 0), d, foot));
+  EXPECT_FALSE(
+      PointSegmentDistance(Point3(2.01f, 1, 0), Point3(0, 0, 0), Point3(2, 0, 0), d, foot));
 }
 
 TEST(NearestEdgeTest, ZeroLengthSegmentHasNoFoot) {
@@ -209,7 +213,8 @@ std::vector<Point3> PointsNearSegments(const std::vector<EdgeSegment>& segments,
   for (const EdgeSegment& s : segments) {
     for (const Point3& base : {s.a, s.b, (s.a + s.b) * 0.5f}) {
       for (int k = 0; k < 6; ++k) {
-        const Point3 offset = Normalize(Point3(unit(rng), unit(rng), unit(rng))) * (0.95f * distance);
+        const Point3 offset =
+            Normalize(Point3(unit(rng), unit(rng), unit(rng))) * (0.95f * distance);
         points.push_back(base + offset * std::fabs(unit(rng)));
       }
     }

@@ -41,7 +41,8 @@ class EdgeMarkingTest : public ::testing::TestWithParam<MarkingCase> {};
 
 TEST_P(EdgeMarkingTest, MarksTheEdgesTheConditionsSelect) {
   const MarkingCase& c = GetParam();
-  EXPECT_EQ(CollectMesh(c.mesh(), c.conditions).segments.size(), c.triangleMarks) << "triangle mesh";
+  EXPECT_EQ(CollectMesh(c.mesh(), c.conditions).segments.size(), c.triangleMarks)
+      << "triangle mesh";
   EXPECT_EQ(CollectPoly(MNMesh(c.mesh()), c.conditions).segments.size(), c.polygonMarks)
       << "polygon mesh";
 }
@@ -58,28 +59,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Tests([](EdgeConditions& c) { c.openEdges = 1; }), 0, 0},
         MarkingCase{"OpenOnPlane", [] { return MakePlane(2); },
                     Tests([](EdgeConditions& c) { c.openEdges = 1; }), 8, 8},
-        MarkingCase{"OpenAndComplanar", [] { return MakePlane(2); },
-                    Tests([](EdgeConditions& c) {
+        MarkingCase{"OpenAndComplanar", [] { return MakePlane(2); }, Tests([](EdgeConditions& c) {
                       c.openEdges = 1;
                       c.complanar = 1;
                       c.Angle = 180.0f * kDegrees;
                       c.conditions = CONDITIONS_AND;
                     }),
                     0, 0},
-        MarkingCase{"ComplanarAngleZero", [] { return MakePlane(2); },
-                    Tests([](EdgeConditions& c) {
+        MarkingCase{"ComplanarAngleZero", [] { return MakePlane(2); }, Tests([](EdgeConditions& c) {
                       c.complanar = 1;
                       c.Angle = 0.0f;
                     }),
                     0, 0},
-        MarkingCase{"FoldAtAngle90", MakeFold,
-                    Tests([](EdgeConditions& c) {
+        MarkingCase{"FoldAtAngle90", MakeFold, Tests([](EdgeConditions& c) {
                       c.complanar = 1;
                       c.Angle = 90.0f * kDegrees;
                     }),
                     0, 0},
-        MarkingCase{"FoldAtAngle90_01", MakeFold,
-                    Tests([](EdgeConditions& c) {
+        MarkingCase{"FoldAtAngle90_01", MakeFold, Tests([](EdgeConditions& c) {
                       c.complanar = 1;
                       c.Angle = 90.01f * kDegrees;
                     }),
@@ -207,7 +204,8 @@ TEST(EdgeMarkingTest, ComplanarMarksExactlyTheDiagonalOfATiltedFlatQuad) {
   c.complanar = 1;
   c.Angle = 0.1f * kDegrees;
   for (const TiltedQuad& q : kTiltedQuads) {
-    for (const EdgeDistanceEntry& e : {CollectMesh(QuadMesh(q), c), CollectPoly(MNMesh(QuadMesh(q)), c)}) {
+    for (const EdgeDistanceEntry& e :
+         {CollectMesh(QuadMesh(q), c), CollectPoly(MNMesh(QuadMesh(q)), c)}) {
       ASSERT_EQ(e.segments.size(), 1u);
       const EdgeSegment& s = e.segments[0];
       EXPECT_TRUE((s.a == q.p[0] && s.b == q.p[2]) || (s.a == q.p[2] && s.b == q.p[0]));

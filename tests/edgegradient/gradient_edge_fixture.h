@@ -24,7 +24,9 @@ inline void UseModuleStrings() {
   SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
 }
 
-inline AColor Grey(float v) { return AColor(v, v, v, 1.0f); }
+inline AColor Grey(float v) {
+  return AColor(v, v, v, 1.0f);
+}
 
 inline bool Holds(ReferenceTarget* target, ReferenceMaker* maker) {
   const std::vector<ReferenceMaker*>& deps = target->Dependents();

@@ -104,15 +104,15 @@ TEST_F(GradientEdgeIOTest, MarkerChunkOfANewMapIsThreePackedRecords) {
   ASSERT_EQ(load.Read(chunk.data(), 250, &n), IO_OK);
 
   Bytes expected = {3, 0, 0, 0};
-  Bytes record0(4, 0);                          // pos 0
-  record0.insert(record0.end(), 12, 0);         // baseColor black ...
+  Bytes record0(4, 0);                                // pos 0
+  record0.insert(record0.end(), 12, 0);               // baseColor black ...
   record0.insert(record0.end(), {0, 0, 0x80, 0x3f});  // ... with alpha 1
-  record0.insert(record0.end(), 16, 0);         // transparentColor
-  record0.insert(record0.end(), {1, 1});        // both maps on
-  record0.insert(record0.end(), 8, 0);          // Linear, Linear
+  record0.insert(record0.end(), 16, 0);               // transparentColor
+  record0.insert(record0.end(), {1, 1});              // both maps on
+  record0.insert(record0.end(), 8, 0);                // Linear, Linear
   record0.insert(record0.end(), {0, 0, 0x80, 0x3f});  // activeColor (1, 0, 0, 0)
   record0.insert(record0.end(), 12, 0);
-  record0.insert(record0.end(), 4, 0);          // reactiveColor (0, 1, 0, 0)
+  record0.insert(record0.end(), 4, 0);  // reactiveColor (0, 1, 0, 0)
   record0.insert(record0.end(), {0, 0, 0x80, 0x3f});
   record0.insert(record0.end(), 8, 0);
   record0.insert(record0.end(), {2, 0, 0, 0});  // active
@@ -168,20 +168,26 @@ std::vector<ChunkCase> ChunkCases() {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   return {
       {"positions are clamped into the ramp",
-       MarkerChunk(3, {Record(0.00005f), Record(0.5f), Record(1.5f)}), {0.0f, 0.5f, 1.0f}},
+       MarkerChunk(3, {Record(0.00005f), Record(0.5f), Record(1.5f)}),
+       {0.0f, 0.5f, 1.0f}},
       {"two records at one position load as one marker",
-       MarkerChunk(3, {Record(0.0f), Record(0.5f), Record(0.5f)}), {0.0f, 0.5f}},
-      {"unsorted records are sorted", MarkerChunk(3, {Record(0.8f), Record(0.2f), Record(0.5f)}),
+       MarkerChunk(3, {Record(0.0f), Record(0.5f), Record(0.5f)}),
+       {0.0f, 0.5f}},
+      {"unsorted records are sorted",
+       MarkerChunk(3, {Record(0.8f), Record(0.2f), Record(0.5f)}),
        {0.2f, 0.5f, 0.8f}},
       {"a count past the records reads the whole ones only",
-       MarkerChunk(5, {Record(0.0f), Record(0.6f), Record(0.9f)}, kRecordSize / 2), {0.0f, 0.6f}},
+       MarkerChunk(5, {Record(0.0f), Record(0.6f), Record(0.9f)}, kRecordSize / 2),
+       {0.0f, 0.6f}},
       {"count 0 gives the defaults", MarkerChunk(0, {}), {0.0f, 0.5f, 1.0f}},
       {"a huge count costs only the records present",
-       MarkerChunk(0xFFFFFFFFu, {Record(0.1f), Record(0.7f)}), {0.1f, 0.7f}},
+       MarkerChunk(0xFFFFFFFFu, {Record(0.1f), Record(0.7f)}),
+       {0.1f, 0.7f}},
       {"a NaN position becomes 0", MarkerChunk(2, {Record(0.4f), Record(nan)}), {0.0f, 0.4f}},
       {"a chunk ending inside the count gives the defaults", Bytes{2, 0}, {0.0f, 0.5f, 1.0f}},
       {"a chunk ending inside the first record gives the defaults",
-       MarkerChunk(1, {Record(0.3f)}, 1), {0.0f, 0.5f, 1.0f}},
+       MarkerChunk(1, {Record(0.3f)}, 1),
+       {0.0f, 0.5f, 1.0f}},
   };
 }
 
@@ -200,8 +206,8 @@ TEST_F(GradientEdgeIOTest, DamagedMarkerChunksLoadWhatIsUsable) {
 TEST_F(GradientEdgeIOTest, NonFiniteColourChannelsLoadAsZero) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  ASSERT_EQ(LoadStream(MapStream(MarkerChunk(
-                1, {Record(0.5f, AColor(inf, 0.25f, nan, -inf), MARKER_ACTIVE)}))),
+  ASSERT_EQ(LoadStream(MapStream(
+                MarkerChunk(1, {Record(0.5f, AColor(inf, 0.25f, nan, -inf), MARKER_ACTIVE)}))),
             IO_OK);
   ASSERT_EQ(map->ramp.markers.size(), 1u);
   EXPECT_EQ(map->ramp.markers[0].baseColor, AColor(0.0f, 0.25f, 0.0f, 0.0f));

@@ -53,11 +53,11 @@ TEST_F(EdgeShadeTest, RampPositionFollowsTheDistanceToTheNearestMarkedEdge) {
     Point3 p;
     float t;
   };
-  for (const Case& c : {Case{{2, 0, 0}, 0.0f},                          // on the border
-                        Case{{2, 0.00005f * kDistance, 0}, 0.0f},     // below 0.0001 of Distance
-                        Case{{2, 0.25f, 0}, 0.5f},
-                        Case{{2, 2 * kDistance, 0}, 1.0f},            // twice Distance
-                        Case{{2, 2, 0}, 1.0f}}) {
+  for (const Case& c :
+       {Case{{2, 0, 0}, 0.0f},                                         // on the border
+        Case{{2, 0.00005f * kDistance, 0}, 0.0f},                      // below 0.0001 of Distance
+        Case{{2, 0.25f, 0}, 0.5f}, Case{{2, 2 * kDistance, 0}, 1.0f},  // twice Distance
+        Case{{2, 2, 0}, 1.0f}}) {
     ShadeContext sc;
     ExpectNear(map->EvalColor(Sample(sc, plane, c.p)), RampAt(c.t));
   }
@@ -137,8 +137,10 @@ TEST_F(EdgeShadeTest, GBufferIdIsGivenOnlyWhenSetEvenBeforeAZeroResult) {
       Sample(sc, plane, Point3(2, 0.1f, 0));
       sc.inMtlEditor = c.editor;
       sc.gbufferID = -5;
-      if (bump != 0) map->EvalNormalPerturb(sc);
-      else map->EvalColor(sc);
+      if (bump != 0)
+        map->EvalNormalPerturb(sc);
+      else
+        map->EvalColor(sc);
       EXPECT_EQ(sc.gbufferID, c.expected) << "id " << c.id << (bump ? " bump" : " colour");
     }
   }

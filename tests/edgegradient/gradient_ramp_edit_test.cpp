@@ -6,7 +6,9 @@
 
 namespace {
 
-AColor Grey(float v) { return AColor(v, v, v, 1.0f); }
+AColor Grey(float v) {
+  return AColor(v, v, v, 1.0f);
+}
 
 RampMarker Marker(float pos, const AColor& base = Grey(0.5f)) {
   return RampMarker(pos, base, AColor(0, 0, 0, 0), true, true, CURVE_LINEAR, CURVE_LINEAR);
@@ -94,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"grey", {0.0f, 0.5f, 1.0f}, 0.5f, 0.03f, {0.0f, 1.0f}, 0},
         DeleteCase{"first", {0.0f, 0.5f, 1.0f}, 0.01f, 0.03f, {0.5f, 1.0f}, 0},
         DeleteCase{"last", {0.0f, 0.5f, 1.0f}, 0.99f, 0.03f, {0.0f, 0.5f}, 1},
-        DeleteCase{"firstOfTwoClose", {0.0f, 0.5f, 0.52f, 1.0f}, 0.51f, 0.03f,
-                   {0.0f, 0.52f, 1.0f}, 0},
-        DeleteCase{"exactlyToleranceAway", {0.0f, 0.5f, 1.0f}, 0.25f, 0.25f, {0.0f, 0.5f, 1.0f},
-                   -1},
+        DeleteCase{
+            "firstOfTwoClose", {0.0f, 0.5f, 0.52f, 1.0f}, 0.51f, 0.03f, {0.0f, 0.52f, 1.0f}, 0},
+        DeleteCase{
+            "exactlyToleranceAway", {0.0f, 0.5f, 1.0f}, 0.25f, 0.25f, {0.0f, 0.5f, 1.0f}, -1},
         DeleteCase{"nothingNear", {0.0f, 0.5f, 1.0f}, 0.7f, 0.1f, {0.0f, 0.5f, 1.0f}, -1}),
     [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
 
@@ -231,8 +233,7 @@ TEST(GradientRampActive, SetActiveMarkerClampsBelowAndClearsPastTheEnd) {
   GradientRamp ramp;
   ramp.markers[2].flags = MARKER_ACTIVE | MARKER_DRAGGED;
   ramp.SetActiveMarker(-5);
-  EXPECT_EQ(Flags(ramp),
-            (std::vector<std::uint32_t>{MARKER_ACTIVE, 0, MARKER_DRAGGED}));
+  EXPECT_EQ(Flags(ramp), (std::vector<std::uint32_t>{MARKER_ACTIVE, 0, MARKER_DRAGGED}));
   ramp.SetActiveMarker(3);
   EXPECT_EQ(Flags(ramp), (std::vector<std::uint32_t>{0, 0, MARKER_DRAGGED}));
   ramp.SetActiveMarker(1);
@@ -260,8 +261,8 @@ TEST(GradientRampFlags, ClearSelectionClearsOnlyActiveAndDragged) {
 TEST(GradientRampFlags, SetMarkerFlagsSetsOrClearsTheMaskOnEveryMarker) {
   GradientRamp ramp;
   ramp.SetMarkerFlags(MARKER_DRAGGED, true);
-  EXPECT_EQ(Flags(ramp), (std::vector<std::uint32_t>{MARKER_ACTIVE | MARKER_DRAGGED,
-                                                     MARKER_DRAGGED, MARKER_DRAGGED}));
+  EXPECT_EQ(Flags(ramp), (std::vector<std::uint32_t>{MARKER_ACTIVE | MARKER_DRAGGED, MARKER_DRAGGED,
+                                                     MARKER_DRAGGED}));
   ramp.SetMarkerFlags(MARKER_ACTIVE | MARKER_DRAGGED, false);
   EXPECT_EQ(Flags(ramp), (std::vector<std::uint32_t>{0, 0, 0}));
 }

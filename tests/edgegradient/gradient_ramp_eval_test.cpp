@@ -31,7 +31,9 @@ class LoggingMap : public Texmap {
   std::vector<std::string>* log_;
 };
 
-AColor Grey(float v) { return AColor(v, v, v, 1.0f); }
+AColor Grey(float v) {
+  return AColor(v, v, v, 1.0f);
+}
 
 RampMarker Marker(float pos, const AColor& base, CurveShape in = CURVE_LINEAR,
                   CurveShape out = CURVE_LINEAR) {
@@ -84,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ColorCase{-0.3f, 0.0f}, ColorCase{0.00005f, 0.0f}, ColorCase{0.25f, 0.25f},
                     ColorCase{0.49995f, 0.5f}, ColorCase{0.5f, 0.5f},
                     // Past the marker the window is closed: the segment after it begins.
-                    ColorCase{0.50005f, 0.490051f}, ColorCase{0.75f, 0.745f},
-                    ColorCase{1.0f, 1.0f}, ColorCase{1.2f, 1.0f}));
+                    ColorCase{0.50005f, 0.490051f}, ColorCase{0.75f, 0.745f}, ColorCase{1.0f, 1.0f},
+                    ColorCase{1.2f, 1.0f}));
 
 TEST(GradientRampEval, WhiteTransparencyShowsTheColourBeforeTheSegmentInBothForms) {
   GradientRamp ramp;
@@ -146,8 +148,7 @@ TEST(GradientRampEval, EmptyRampAnswersTransparentBlackAndNoBump) {
 
 TEST(GradientRampShaded, EvaluatesSubMapsInBlendOrder) {
   std::vector<std::string> log;
-  LoggingMap b0("base0", Grey(0), &log), b1("base1", Grey(0.5f), &log),
-      b2("base2", Grey(1), &log);
+  LoggingMap b0("base0", Grey(0), &log), b1("base1", Grey(0.5f), &log), b2("base2", Grey(1), &log);
   LoggingMap t0("transp0", Grey(0), &log), t1("transp1", Grey(0), &log),
       t2("transp2", Grey(0), &log);
   GradientRamp ramp;
@@ -186,14 +187,15 @@ TEST_P(ShadedTransparencyMaps, WeighTheBlendFromEitherSide) {
   ExpectColorNear(ramp.EvalRampColorShaded(0.5f, sc), Grey(c.grey));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Maps, ShadedTransparencyMaps,
-    testing::Values(MapCase{"none", -1, -1, true, 0.5f},
-                    MapCase{"previousHalf", 0.5f, -1, true, 0.375f},
-                    MapCase{"currentHalf", -1, 0.5f, true, 0.625f},
-                    MapCase{"bothHalf", 0.5f, 0.5f, true, 0.5f},
-                    MapCase{"switchedOff", 0.5f, 0.5f, false, 0.5f}),
-    [](const testing::TestParamInfo<MapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Maps, ShadedTransparencyMaps,
+                         testing::Values(MapCase{"none", -1, -1, true, 0.5f},
+                                         MapCase{"previousHalf", 0.5f, -1, true, 0.375f},
+                                         MapCase{"currentHalf", -1, 0.5f, true, 0.625f},
+                                         MapCase{"bothHalf", 0.5f, 0.5f, true, 0.5f},
+                                         MapCase{"switchedOff", 0.5f, 0.5f, false, 0.5f}),
+                         [](const testing::TestParamInfo<MapCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(GradientRampShaded, BaseMapReplacesBaseColourOnlyWhileOn) {
   LoggingMap red("red", AColor(1, 0, 0, 1));
@@ -221,12 +223,12 @@ TEST_P(DefaultRampBump, BlendsMeanScaledDirectionPlusUp) {
   ExpectPointNear(ramp.EvalRampBump(GetParam().t, sc, Point3(0, 2, 0)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, DefaultRampBump,
-    testing::Values(BumpCase{0.0f, Point3(0, 0, 0)}, BumpCase{0.25f, Point3(0, 0.5f, 0.25f)},
-                    BumpCase{0.5f, Point3(0, 1.0f, 0.5f)},
-                    BumpCase{0.75f, Point3(0, 1.49f, 0.745f)},
-                    BumpCase{1.3f, Point3(0, 2.0f, 1.0f)}));
+INSTANTIATE_TEST_SUITE_P(Positions, DefaultRampBump,
+                         testing::Values(BumpCase{0.0f, Point3(0, 0, 0)},
+                                         BumpCase{0.25f, Point3(0, 0.5f, 0.25f)},
+                                         BumpCase{0.5f, Point3(0, 1.0f, 0.5f)},
+                                         BumpCase{0.75f, Point3(0, 1.49f, 0.745f)},
+                                         BumpCase{1.3f, Point3(0, 2.0f, 1.0f)}));
 
 TEST(GradientRampBump, BaseMapGivesItsOwnPerturbationWhileOn) {
   LoggingMap bumpy("bumpy", Grey(0.2f), nullptr, Point3(7, 8, 9));

@@ -9,9 +9,9 @@ namespace {
 struct Event {
   bool erasing;
   int index;
-  float pos;            // the marker's position at the call
-  Texmap* markerBase;   // the marker's base map at the call
-  Texmap* givenBase;    // appended: the maps it is to carry
+  float pos;           // the marker's position at the call
+  Texmap* markerBase;  // the marker's base map at the call
+  Texmap* givenBase;   // appended: the maps it is to carry
   Texmap* givenTransparent;
 };
 

@@ -33,9 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{0.99f, CURVE_EXPONENTIAL, 0.0f},  // below 0 before the clamp
                     ShapeCase{0.25f, CURVE_GAMMA, 0.5f}, ShapeCase{0.25f, CURVE_SOLID, 0.0f},
                     ShapeCase{0.25f, CURVE_NO, 1.0f},
-                    ShapeCase{0.25f, 5u, 0.75f},   // unknown values weigh as Linear
-                    ShapeCase{0.25f, 99u, 0.75f},
-                    ShapeCase{1.5f, CURVE_LINEAR, 0.0f},
+                    ShapeCase{0.25f, 5u, 0.75f},  // unknown values weigh as Linear
+                    ShapeCase{0.25f, 99u, 0.75f}, ShapeCase{1.5f, CURVE_LINEAR, 0.0f},
                     ShapeCase{-0.5f, CURVE_LINEAR, 1.0f}));
 
 struct BlendCase {
@@ -55,17 +54,17 @@ TEST_P(SegmentBlendTable, BendsAQuarterOfTheSegment) {
   EXPECT_NEAR(SegmentBlend(0.3f, prev, cur), c.blend, kTol);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curves, SegmentBlendTable,
-    testing::Values(BlendCase{CURVE_LINEAR, CURVE_LINEAR, 0.25f},
-                    BlendCase{CURVE_EXPONENTIAL, CURVE_EXPONENTIAL, 0.4048930f},
-                    BlendCase{CURVE_GAMMA, CURVE_GAMMA, 0.2254809f},
-                    BlendCase{CURVE_SOLID, CURVE_SOLID, 0.25f},
-                    BlendCase{CURVE_NO, CURVE_NO, 0.75f},
-                    // The previous marker's out curve and the current one's in curve each
-                    // shape their own side.
-                    BlendCase{CURVE_LINEAR, CURVE_NO, 0.1875f},
-                    BlendCase{CURVE_NO, CURVE_LINEAR, 0.8125f},
-                    BlendCase{CURVE_EXPONENTIAL, CURVE_GAMMA, 0.5021626f}));
+INSTANTIATE_TEST_SUITE_P(Curves, SegmentBlendTable,
+                         testing::Values(BlendCase{CURVE_LINEAR, CURVE_LINEAR, 0.25f},
+                                         BlendCase{CURVE_EXPONENTIAL, CURVE_EXPONENTIAL,
+                                                   0.4048930f},
+                                         BlendCase{CURVE_GAMMA, CURVE_GAMMA, 0.2254809f},
+                                         BlendCase{CURVE_SOLID, CURVE_SOLID, 0.25f},
+                                         BlendCase{CURVE_NO, CURVE_NO, 0.75f},
+                                         // The previous marker's out curve and the current one's in
+                                         // curve each shape their own side.
+                                         BlendCase{CURVE_LINEAR, CURVE_NO, 0.1875f},
+                                         BlendCase{CURVE_NO, CURVE_LINEAR, 0.8125f},
+                                         BlendCase{CURVE_EXPONENTIAL, CURVE_GAMMA, 0.5021626f}));
 
 }  // namespace

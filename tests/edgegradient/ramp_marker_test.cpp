@@ -30,8 +30,8 @@ void ExpectSameFieldsButFlags(const RampMarker& a, const RampMarker& b) {
   ExpectColor(a.reactiveColor, b.reactiveColor.r, b.reactiveColor.g, b.reactiveColor.b,
               b.reactiveColor.a);
   ExpectColor(a.baseColor, b.baseColor.r, b.baseColor.g, b.baseColor.b, b.baseColor.a);
-  ExpectColor(a.transparentColor, b.transparentColor.r, b.transparentColor.g,
-              b.transparentColor.b, b.transparentColor.a);
+  ExpectColor(a.transparentColor, b.transparentColor.r, b.transparentColor.g, b.transparentColor.b,
+              b.transparentColor.a);
   EXPECT_EQ(a.baseMap, b.baseMap);
   EXPECT_EQ(a.transparentMap, b.transparentMap);
   EXPECT_EQ(a.baseMapOn, b.baseMapOn);

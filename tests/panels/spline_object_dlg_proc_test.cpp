@@ -15,115 +15,106 @@ using scene::Watcher;
 
 class GenerateSurfaceButton : public ::testing::Test {
  protected:
-    void SetUp() override
-    {
-        ResetHost();
-        ip = GetIObjParam();
-        ip->BeginUserCommand();
-        terrain = scene::TerrainNode(&node);
-        watcher.ReplaceReference(0, terrain, FALSE);
-    }
-    void TearDown() override
-    {
-        watcher.DeleteAllRefsFromMe();
-        ResetHost();
-    }
+  void SetUp() override {
+    ResetHost();
+    ip = GetIObjParam();
+    ip->BeginUserCommand();
+    terrain = scene::TerrainNode(&node);
+    watcher.ReplaceReference(0, terrain, FALSE);
+  }
+  void TearDown() override {
+    watcher.DeleteAllRefsFromMe();
+    ResetHost();
+  }
 
-    void AddRing(int slot, float radius, float z)
-    {
-        scene::PickContour(terrain->pblock, slot, Point2(0, 0), radius, z);
-    }
+  void AddRing(int slot, float radius, float z) {
+    scene::PickContour(terrain->pblock, slot, Point2(0, 0), radius, z);
+  }
 
-    // The click as the host delivers it to the "Parameters" rollout of the edited object.
-    INT_PTR Press(int control)
-    {
-        terrain->BeginEditParams(ip, 0, nullptr);
-        watcher.parts.clear();  // block edits reach the watcher through the object too
-        INT_PTR result = -1;
-        const BOOL delivered =
-            GetLandObjectDesc()->PressRolloutButton(kLandParametersMap, control, &result);
-        terrain->EndEditParams(ip, 0, nullptr);
-        EXPECT_TRUE(delivered);
-        return result;
-    }
+  // The click as the host delivers it to the "Parameters" rollout of the edited object.
+  INT_PTR Press(int control) {
+    terrain->BeginEditParams(ip, 0, nullptr);
+    watcher.parts.clear();  // block edits reach the watcher through the object too
+    INT_PTR result = -1;
+    const BOOL delivered =
+        GetLandObjectDesc()->PressRolloutButton(kLandParametersMap, control, &result);
+    terrain->EndEditParams(ip, 0, nullptr);
+    EXPECT_TRUE(delivered);
+    return result;
+  }
 
-    IObjParam* ip = nullptr;
-    LandObject* terrain = nullptr;
-    INode* node = nullptr;
-    Watcher watcher;
+  IObjParam* ip = nullptr;
+  LandObject* terrain = nullptr;
+  INode* node = nullptr;
+  Watcher watcher;
 };
 
-TEST_F(GenerateSurfaceButton, BuildsThenNotifiesThenRedraws)
-{
-    AddRing(0, 30.0f, 10.0f);
-    AddRing(1, 60.0f, 0.0f);
-    terrain->pblock->SetValue(land_interations, 0, 2);
-    const int redraws = ip->RedrawCount();
-    EXPECT_EQ(Press(kGenerateSurfaceButton), 0);
-    EXPECT_GT(terrain->mesh.getNumFaces(), 0);
-    ASSERT_EQ(watcher.parts.size(), 1u);
-    EXPECT_EQ(watcher.parts[0], PART_ALL);
-    EXPECT_EQ(ip->RedrawCount(), redraws + 1);
+TEST_F(GenerateSurfaceButton, BuildsThenNotifiesThenRedraws) {
+  AddRing(0, 30.0f, 10.0f);
+  AddRing(1, 60.0f, 0.0f);
+  terrain->pblock->SetValue(land_interations, 0, 2);
+  const int redraws = ip->RedrawCount();
+  EXPECT_EQ(Press(kGenerateSurfaceButton), 0);
+  EXPECT_GT(terrain->mesh.getNumFaces(), 0);
+  ASSERT_EQ(watcher.parts.size(), 1u);
+  EXPECT_EQ(watcher.parts[0], PART_ALL);
+  EXPECT_EQ(ip->RedrawCount(), redraws + 1);
 }
 
-TEST_F(GenerateSurfaceButton, WithoutSplinesStillNotifiesAndRedraws)
-{
-    const int redraws = ip->RedrawCount();
-    EXPECT_EQ(Press(kGenerateSurfaceButton), 0);
-    EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
-    EXPECT_EQ(watcher.parts.size(), 1u);
-    EXPECT_EQ(ip->RedrawCount(), redraws + 1);
+TEST_F(GenerateSurfaceButton, WithoutSplinesStillNotifiesAndRedraws) {
+  const int redraws = ip->RedrawCount();
+  EXPECT_EQ(Press(kGenerateSurfaceButton), 0);
+  EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
+  EXPECT_EQ(watcher.parts.size(), 1u);
+  EXPECT_EQ(ip->RedrawCount(), redraws + 1);
 }
 
-TEST_F(GenerateSurfaceButton, OtherControlsDoNothing)
-{
-    AddRing(0, 30.0f, 10.0f);
-    const int redraws = ip->RedrawCount();
-    EXPECT_EQ(Press(254), 0);
-    EXPECT_EQ(Press(1088), 0);
-    EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
-    EXPECT_TRUE(watcher.parts.empty());
-    EXPECT_EQ(ip->RedrawCount(), redraws);
+TEST_F(GenerateSurfaceButton, OtherControlsDoNothing) {
+  AddRing(0, 30.0f, 10.0f);
+  const int redraws = ip->RedrawCount();
+  EXPECT_EQ(Press(254), 0);
+  EXPECT_EQ(Press(1088), 0);
+  EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
+  EXPECT_TRUE(watcher.parts.empty());
+  EXPECT_EQ(ip->RedrawCount(), redraws);
 }
 
 struct MessageCase {
-    const char* name;
-    UINT msg;
-    WPARAM wParam;
+  const char* name;
+  UINT msg;
+  WPARAM wParam;
 };
 
 class SplineObjectDlgProcMessages : public GenerateSurfaceButton,
                                     public ::testing::WithParamInterface<MessageCase> {};
 
-TEST_P(SplineObjectDlgProcMessages, AnswerZeroAndDoNothing)
-{
-    AddRing(0, 30.0f, 10.0f);
-    SplineObjectDlgProc* proc = GetSplineObjectDlgProc();
-    proc->SetThing(terrain);
-    const int redraws = ip->RedrawCount();
-    watcher.parts.clear();
-    EXPECT_EQ(proc->DlgProc(0, nullptr, nullptr, GetParam().msg, GetParam().wParam, 0), 0);
-    EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
-    EXPECT_TRUE(watcher.parts.empty());
-    EXPECT_EQ(ip->RedrawCount(), redraws);
+TEST_P(SplineObjectDlgProcMessages, AnswerZeroAndDoNothing) {
+  AddRing(0, 30.0f, 10.0f);
+  SplineObjectDlgProc* proc = GetSplineObjectDlgProc();
+  proc->SetThing(terrain);
+  const int redraws = ip->RedrawCount();
+  watcher.parts.clear();
+  EXPECT_EQ(proc->DlgProc(0, nullptr, nullptr, GetParam().msg, GetParam().wParam, 0), 0);
+  EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
+  EXPECT_TRUE(watcher.parts.empty());
+  EXPECT_EQ(ip->RedrawCount(), redraws);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, SplineObjectDlgProcMessages,
-    ::testing::Values(MessageCase{"InitDialog", WM_INITDIALOG, kGenerateSurfaceButton},
-                      MessageCase{"ButtonInTheHighWord", WM_COMMAND,
-                                  WPARAM(kGenerateSurfaceButton) << 16},
-                      MessageCase{"OtherCommand", WM_COMMAND, 252}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, SplineObjectDlgProcMessages,
+                         ::testing::Values(MessageCase{"InitDialog", WM_INITDIALOG,
+                                                       kGenerateSurfaceButton},
+                                           MessageCase{"ButtonInTheHighWord", WM_COMMAND,
+                                                       WPARAM(kGenerateSurfaceButton) << 16},
+                                           MessageCase{"OtherCommand", WM_COMMAND, 252}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SplineObjectDlgProcTest, WithoutAnObjectAButtonPressDoesNothing)
-{
-    ResetHost();
-    SplineObjectDlgProc* proc = GetSplineObjectDlgProc();
-    proc->SetThing(nullptr);
-    const int redraws = GetCOREInterface()->RedrawCount();
-    EXPECT_EQ(proc->DlgProc(0, nullptr, nullptr, WM_COMMAND, kGenerateSurfaceButton, 0), 0);
-    EXPECT_EQ(GetCOREInterface()->RedrawCount(), redraws);
+TEST(SplineObjectDlgProcTest, WithoutAnObjectAButtonPressDoesNothing) {
+  ResetHost();
+  SplineObjectDlgProc* proc = GetSplineObjectDlgProc();
+  proc->SetThing(nullptr);
+  const int redraws = GetCOREInterface()->RedrawCount();
+  EXPECT_EQ(proc->DlgProc(0, nullptr, nullptr, WM_COMMAND, kGenerateSurfaceButton, 0), 0);
+  EXPECT_EQ(GetCOREInterface()->RedrawCount(), redraws);
 }
 
 }  // namespace

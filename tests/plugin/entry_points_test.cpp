@@ -14,30 +14,28 @@ namespace {
 
 class EntryPoint : public ::testing::Test {
  protected:
-    void SetUp() override
-    {
-        saved = GetModuleInstance();
-        SetModuleInstance(nullptr);
-    }
-    void TearDown() override { SetModuleInstance(saved); }
+  void SetUp() override {
+    saved = GetModuleInstance();
+    SetModuleInstance(nullptr);
+  }
+  void TearDown() override { SetModuleInstance(saved); }
 
-    HINSTANCE saved = nullptr;
-    HINSTANCE module = Win32ModuleFromResources(&win32_resource_section);
+  HINSTANCE saved = nullptr;
+  HINSTANCE module = Win32ModuleFromResources(&win32_resource_section);
 };
 
-TEST_F(EntryPoint, OnlyTheAttachStoresTheHandleAndEveryReasonAnswersTrue)
-{
-    for (DWORD reason : {DWORD(DLL_THREAD_ATTACH), DWORD(DLL_THREAD_DETACH),
-                         DWORD(DLL_PROCESS_DETACH)}) {
-        EXPECT_TRUE(DllMain(module, reason, nullptr)) << reason;
-        EXPECT_EQ(GetModuleInstance(), nullptr) << reason;
-        EXPECT_EQ(GetString(IDS_LIBDESCRIPTION), nullptr) << reason;
-    }
-    EXPECT_TRUE(DllMain(module, DLL_PROCESS_ATTACH, nullptr));
-    EXPECT_EQ(GetModuleInstance(), module);
-    EXPECT_TRUE(Win32ThreadLibraryCallsDisabled(module));
-    ASSERT_NE(GetString(IDS_LIBDESCRIPTION), nullptr);
-    EXPECT_STREQ(GetString(IDS_LIBDESCRIPTION), "Terrafold");
+TEST_F(EntryPoint, OnlyTheAttachStoresTheHandleAndEveryReasonAnswersTrue) {
+  for (DWORD reason :
+       {DWORD(DLL_THREAD_ATTACH), DWORD(DLL_THREAD_DETACH), DWORD(DLL_PROCESS_DETACH)}) {
+    EXPECT_TRUE(DllMain(module, reason, nullptr)) << reason;
+    EXPECT_EQ(GetModuleInstance(), nullptr) << reason;
+    EXPECT_EQ(GetString(IDS_LIBDESCRIPTION), nullptr) << reason;
+  }
+  EXPECT_TRUE(DllMain(module, DLL_PROCESS_ATTACH, nullptr));
+  EXPECT_EQ(GetModuleInstance(), module);
+  EXPECT_TRUE(Win32ThreadLibraryCallsDisabled(module));
+  ASSERT_NE(GetString(IDS_LIBDESCRIPTION), nullptr);
+  EXPECT_STREQ(GetString(IDS_LIBDESCRIPTION), "Terrafold");
 }
 
 }  // namespace

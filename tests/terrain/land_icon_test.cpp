@@ -214,12 +214,15 @@ TEST_P(RoundedOutline, PassesThroughEveryKnotWithInnerTangentsAlongItsNeighbours
   EXPECT_NEAR(segs.back()[1].y, p.back().y, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curves, RoundedOutline,
-    testing::Values(std::vector<Point3>{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}},
-                    std::vector<Point3>{{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}},
-                    std::vector<Point3>{{-0.31f, 1.0f, 0}, {-0.48f, 0.64f, 0}, {-0.47f, 0.21f, 0},
-                                        {0.09f, 0.76f, 0}, {1.0f, 0.97f, 0}}));
+INSTANTIATE_TEST_SUITE_P(Curves, RoundedOutline,
+                         testing::Values(std::vector<Point3>{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}},
+                                         std::vector<Point3>{
+                                             {0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}},
+                                         std::vector<Point3>{{-0.31f, 1.0f, 0},
+                                                             {-0.48f, 0.64f, 0},
+                                                             {-0.47f, 0.21f, 0},
+                                                             {0.09f, 0.76f, 0},
+                                                             {1.0f, 0.97f, 0}}));
 
 // ---------------------------------------------------------------------------------------------
 TEST(DummyIconPicture, SquareEdgesLandOnThePixelsTheViewMapsPlusMinusSTo) {

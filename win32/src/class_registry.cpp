@@ -9,7 +9,9 @@ namespace win32 {
 
 namespace {
 
-bool isAtom(LPCSTR name) { return reinterpret_cast<ULONG_PTR>(name) <= 0xFFFF; }
+bool isAtom(LPCSTR name) {
+  return reinterpret_cast<ULONG_PTR>(name) <= 0xFFFF;
+}
 
 std::string foldCase(LPCSTR name) {
   std::string folded(name);
@@ -27,7 +29,7 @@ struct RegisteredClass {
 struct ClassRegistry {
   std::mutex mutex;
   std::map<std::string, RegisteredClass> classes;  // by folded name; nodes keep their addresses
-  ATOM nextAtom = 0xC000;                           // where Win32 starts its string atoms
+  ATOM nextAtom = 0xC000;                          // where Win32 starts its string atoms
 
   std::map<std::string, RegisteredClass>::iterator find(LPCSTR nameOrAtom) {
     if (nameOrAtom == nullptr) return classes.end();
@@ -46,8 +48,9 @@ ClassRegistry& registry() {
 }
 
 bool isValid(const WNDCLASSEXA& wc) {
-  return wc.cbSize == sizeof(WNDCLASSEXA) && wc.lpfnWndProc != nullptr && wc.lpszClassName != nullptr &&
-         !isAtom(wc.lpszClassName) && wc.lpszClassName[0] != '\0' && wc.cbClsExtra >= 0 && wc.cbWndExtra >= 0;
+  return wc.cbSize == sizeof(WNDCLASSEXA) && wc.lpfnWndProc != nullptr &&
+         wc.lpszClassName != nullptr && !isAtom(wc.lpszClassName) && wc.lpszClassName[0] != '\0' &&
+         wc.cbClsExtra >= 0 && wc.cbWndExtra >= 0;
 }
 
 // The registry's own copy, pointing at its own strings.
@@ -98,9 +101,9 @@ extern "C" ATOM WINAPI RegisterClassA(const WNDCLASSA* wc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  WNDCLASSEXA ex{sizeof(WNDCLASSEXA), wc->style,         wc->lpfnWndProc,  wc->cbClsExtra,
-                 wc->cbWndExtra,      wc->hInstance,     wc->hIcon,        wc->hCursor,
-                 wc->hbrBackground,   wc->lpszMenuName,  wc->lpszClassName, nullptr};
+  WNDCLASSEXA ex{sizeof(WNDCLASSEXA), wc->style,        wc->lpfnWndProc,   wc->cbClsExtra,
+                 wc->cbWndExtra,      wc->hInstance,    wc->hIcon,         wc->hCursor,
+                 wc->hbrBackground,   wc->lpszMenuName, wc->lpszClassName, nullptr};
   return win32::registerClass(ex);
 }
 
@@ -138,8 +141,8 @@ extern "C" BOOL WINAPI GetClassInfoA(HINSTANCE module, LPCSTR className, LPWNDCL
   WNDCLASSEXA ex{};
   if (!GetClassInfoExA(module, className, &ex)) return FALSE;
   if (wc != nullptr) {
-    *wc = WNDCLASSA{ex.style,     ex.lpfnWndProc, ex.cbClsExtra,     ex.cbWndExtra,  ex.hInstance,
-                    ex.hIcon,     ex.hCursor,     ex.hbrBackground,  ex.lpszMenuName, ex.lpszClassName};
+    *wc = WNDCLASSA{ex.style, ex.lpfnWndProc, ex.cbClsExtra,    ex.cbWndExtra,   ex.hInstance,
+                    ex.hIcon, ex.hCursor,     ex.hbrBackground, ex.lpszMenuName, ex.lpszClassName};
   }
   return TRUE;
 }

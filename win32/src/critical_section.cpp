@@ -22,11 +22,14 @@ extern "C" void WINAPI InitializeCriticalSection(LPCRITICAL_SECTION section) {
 }
 
 extern "C" void WINAPI EnterCriticalSection(LPCRITICAL_SECTION section) {
-  lockOf(section, "EnterCriticalSection").acquire(INFINITE);  // a critical section is never abandoned
+  lockOf(section, "EnterCriticalSection")
+      .acquire(INFINITE);  // a critical section is never abandoned
 }
 
 extern "C" BOOL WINAPI TryEnterCriticalSection(LPCRITICAL_SECTION section) {
-  return lockOf(section, "TryEnterCriticalSection").acquire(0) != win32::OwnedLock::Acquired::no ? TRUE : FALSE;
+  return lockOf(section, "TryEnterCriticalSection").acquire(0) != win32::OwnedLock::Acquired::no
+             ? TRUE
+             : FALSE;
 }
 
 extern "C" void WINAPI LeaveCriticalSection(LPCRITICAL_SECTION section) {

@@ -59,7 +59,9 @@ std::size_t openHandleCount() {
 
 }  // namespace win32
 
-extern "C" std::size_t Win32OpenHandleCount(void) { return win32::openHandleCount(); }
+extern "C" std::size_t Win32OpenHandleCount(void) {
+  return win32::openHandleCount();
+}
 
 extern "C" BOOL WINAPI CloseHandle(HANDLE handle) {
   if (!win32::closeHandle(handle)) {

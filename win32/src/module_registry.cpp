@@ -42,7 +42,8 @@ struct ModuleRegistry {
   }
 
   HINSTANCE add(void* dlopenHandle, const Win32ResourceSection* resources) {
-    modules.push_back(std::make_unique<HINSTANCE__>(HINSTANCE__{dlopenHandle, resources, 1, false}));
+    modules.push_back(
+        std::make_unique<HINSTANCE__>(HINSTANCE__{dlopenHandle, resources, 1, false}));
     return modules.back().get();
   }
 
@@ -65,10 +66,13 @@ ModuleRegistry& registry() {
 }
 
 const Win32ResourceSection* resourceSectionOf(void* dlopenHandle) {
-  return static_cast<const Win32ResourceSection*>(dlsym(dlopenHandle, WIN32_RESOURCE_SECTION_SYMBOL));
+  return static_cast<const Win32ResourceSection*>(
+      dlsym(dlopenHandle, WIN32_RESOURCE_SECTION_SYMBOL));
 }
 
-const Win32ResourceSection* processResourceSection() { return &win32_resource_section; }
+const Win32ResourceSection* processResourceSection() {
+  return &win32_resource_section;
+}
 
 }  // namespace
 
@@ -79,7 +83,8 @@ extern "C" HINSTANCE Win32ModuleFromHandle(void* dlopenHandle) {
   }
   ModuleRegistry& r = registry();
   std::lock_guard<std::mutex> guard(r.mutex);
-  HINSTANCE known = r.findIf([dlopenHandle](const HINSTANCE__& m) { return m.dlopenHandle == dlopenHandle; });
+  HINSTANCE known =
+      r.findIf([dlopenHandle](const HINSTANCE__& m) { return m.dlopenHandle == dlopenHandle; });
   if (known != nullptr) {
     ++known->references;
     return known;

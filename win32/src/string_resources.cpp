@@ -7,7 +7,8 @@ namespace {
 
 const Win32StringEntry* findString(const Win32ResourceSection& section, UINT id) {
   for (std::size_t i = 0; i < section.stringCount; ++i) {
-    if (section.strings[i].id == id && section.strings[i].text != nullptr) return &section.strings[i];
+    if (section.strings[i].id == id && section.strings[i].text != nullptr)
+      return &section.strings[i];
   }
   return nullptr;
 }
@@ -31,7 +32,8 @@ extern "C" int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int s
     return 0;
   }
   std::size_t length = std::strlen(entry->text);
-  std::size_t copied = length < static_cast<std::size_t>(size) ? length : static_cast<std::size_t>(size) - 1;
+  std::size_t copied =
+      length < static_cast<std::size_t>(size) ? length : static_cast<std::size_t>(size) - 1;
   std::memcpy(buffer, entry->text, copied);
   buffer[copied] = '\0';
   return static_cast<int>(copied);

@@ -8,4 +8,6 @@ std::atomic<DWORD> nextThreadId{1};
 thread_local const DWORD currentThreadId = nextThreadId.fetch_add(1, std::memory_order_relaxed);
 }  // namespace
 
-extern "C" DWORD WINAPI GetCurrentThreadId(void) { return currentThreadId; }
+extern "C" DWORD WINAPI GetCurrentThreadId(void) {
+  return currentThreadId;
+}

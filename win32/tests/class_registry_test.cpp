@@ -5,8 +5,12 @@
 
 namespace {
 
-LRESULT CALLBACK procA(HWND, UINT, WPARAM, LPARAM) { return 1; }
-LRESULT CALLBACK procB(HWND, UINT, WPARAM, LPARAM) { return 2; }
+LRESULT CALLBACK procA(HWND, UINT, WPARAM, LPARAM) {
+  return 1;
+}
+LRESULT CALLBACK procB(HWND, UINT, WPARAM, LPARAM) {
+  return 2;
+}
 
 WNDCLASSA classNamed(const char* name, WNDPROC proc = procA) {
   WNDCLASSA wc{};

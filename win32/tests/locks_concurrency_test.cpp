@@ -90,7 +90,8 @@ int countUnder(Lock lock, Unlock unlock) {
 
 TEST(MutexAcrossThreads, ExcludesOtherThreads) {
   HANDLE mutex = CreateMutexA(nullptr, FALSE, nullptr);
-  int counted = countUnder([&] { WaitForSingleObject(mutex, INFINITE); }, [&] { ReleaseMutex(mutex); });
+  int counted =
+      countUnder([&] { WaitForSingleObject(mutex, INFINITE); }, [&] { ReleaseMutex(mutex); });
   EXPECT_EQ(counted, 4 * 2000);
   CloseHandle(mutex);
 }
@@ -116,7 +117,8 @@ TEST(CriticalSectionAcrossThreads, OwnerHoldsItAndOthersCannotEnter) {
 TEST(CriticalSectionAcrossThreads, ExcludesOtherThreads) {
   CRITICAL_SECTION section;
   InitializeCriticalSection(&section);
-  int counted = countUnder([&] { EnterCriticalSection(&section); }, [&] { LeaveCriticalSection(&section); });
+  int counted =
+      countUnder([&] { EnterCriticalSection(&section); }, [&] { LeaveCriticalSection(&section); });
   EXPECT_EQ(counted, 4 * 2000);
   DeleteCriticalSection(&section);
 }

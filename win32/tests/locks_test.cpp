@@ -69,9 +69,11 @@ TEST(CriticalSectionDeathTest, MisuseStopsWithAMessage) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   CRITICAL_SECTION section;
   InitializeCriticalSection(&section);
-  EXPECT_DEATH(LeaveCriticalSection(&section), "LeaveCriticalSection: the calling thread does not own");
+  EXPECT_DEATH(LeaveCriticalSection(&section),
+               "LeaveCriticalSection: the calling thread does not own");
   DeleteCriticalSection(&section);
-  EXPECT_DEATH(EnterCriticalSection(&section), "EnterCriticalSection: critical section not initialised");
+  EXPECT_DEATH(EnterCriticalSection(&section),
+               "EnterCriticalSection: critical section not initialised");
 }
 
 TEST(ThreadId, IsNonZeroAndStableOnOneThread) {

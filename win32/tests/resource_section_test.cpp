@@ -19,13 +19,15 @@ constexpr Win32DialogControl controls[] = {
 };
 
 constexpr Win32DialogTemplate dialogs[] = {
-    {148, WS_CHILD | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 0, 0, 108, 132, nullptr, "MS Shell Dlg", 8,
-     controls, std::size(controls)},
+    {148, WS_CHILD | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 0, 0, 108, 132, nullptr,
+     "MS Shell Dlg", 8, controls, std::size(controls)},
 };
 
 constexpr Win32ResourceSection section = {strings, std::size(strings), dialogs, std::size(dialogs)};
 
-HINSTANCE sectionModule() { return Win32ModuleFromResources(&section); }
+HINSTANCE sectionModule() {
+  return Win32ModuleFromResources(&section);
+}
 
 struct LoadStringCase {
   const char* name;
@@ -49,16 +51,17 @@ TEST_P(LoadStringCopy, CopiesAtMostSizeMinusOneCharactersAndTheTerminator) {
   for (int i = c.size; i < static_cast<int>(sizeof buffer); ++i) EXPECT_EQ(buffer[i], 'x') << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, LoadStringCopy,
-    testing::Values(LoadStringCase{"whole_text", 1, 16, 7, "Terrain"},
-                    LoadStringCase{"exact_fit", 1, 8, 7, "Terrain"},
-                    LoadStringCase{"truncated_by_one", 1, 7, 6, "Terrai"},
-                    LoadStringCase{"truncated_to_two", 3000, 3, 2, "Wi"},
-                    LoadStringCase{"room_for_terminator_only", 1, 1, 0, ""},
-                    LoadStringCase{"missing_entry", 2, 16, 0, ""},
-                    LoadStringCase{"empty_entry", 7, 16, 0, ""}),
-    [](const testing::TestParamInfo<LoadStringCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, LoadStringCopy,
+                         testing::Values(LoadStringCase{"whole_text", 1, 16, 7, "Terrain"},
+                                         LoadStringCase{"exact_fit", 1, 8, 7, "Terrain"},
+                                         LoadStringCase{"truncated_by_one", 1, 7, 6, "Terrai"},
+                                         LoadStringCase{"truncated_to_two", 3000, 3, 2, "Wi"},
+                                         LoadStringCase{"room_for_terminator_only", 1, 1, 0, ""},
+                                         LoadStringCase{"missing_entry", 2, 16, 0, ""},
+                                         LoadStringCase{"empty_entry", 7, 16, 0, ""}),
+                         [](const testing::TestParamInfo<LoadStringCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(LoadString, MissingEntryReportsResourceNotFound) {
   char buffer[8];

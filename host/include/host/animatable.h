@@ -85,7 +85,8 @@ class Animatable {
   virtual IParamBlock2* GetParamBlock(int /*i*/) { return nullptr; }
   virtual IParamBlock2* GetParamBlockByID(BlockID /*id*/) { return nullptr; }
 
-  virtual void BeginEditParams(IObjParam* /*ip*/, ULONG /*flags*/, Animatable* /*prev*/ = nullptr) {}
+  virtual void BeginEditParams(IObjParam* /*ip*/, ULONG /*flags*/, Animatable* /*prev*/ = nullptr) {
+  }
   virtual void EndEditParams(IObjParam* /*ip*/, ULONG /*flags*/, Animatable* /*next*/ = nullptr) {}
 
   void SetAFlag(DWORD mask) { aflag_ |= mask; }

@@ -23,9 +23,18 @@ class CStr {
   char& operator[](int i) { return s_[static_cast<size_t>(i)]; }
   char operator[](int i) const { return s_[static_cast<size_t>(i)]; }
 
-  CStr& operator=(const char* s) { s_ = s ? s : ""; return *this; }
-  CStr& operator+=(const CStr& o) { s_ += o.s_; return *this; }
-  CStr& operator+=(const char* s) { if (s) s_ += s; return *this; }
+  CStr& operator=(const char* s) {
+    s_ = s ? s : "";
+    return *this;
+  }
+  CStr& operator+=(const CStr& o) {
+    s_ += o.s_;
+    return *this;
+  }
+  CStr& operator+=(const char* s) {
+    if (s) s_ += s;
+    return *this;
+  }
   CStr operator+(const CStr& o) const { return CStr(s_ + o.s_); }
 
   friend bool operator==(const CStr& a, const CStr& b) { return a.s_ == b.s_; }

@@ -38,10 +38,26 @@ class Point2 {
   constexpr Point2 operator*(float f) const { return Point2(x * f, y * f); }
   constexpr Point2 operator/(float f) const { return Point2(x / f, y / f); }
   constexpr Point2 operator*(const Point2& b) const { return Point2(x * b.x, y * b.y); }
-  Point2& operator+=(const Point2& b) { x += b.x; y += b.y; return *this; }
-  Point2& operator-=(const Point2& b) { x -= b.x; y -= b.y; return *this; }
-  Point2& operator*=(float f) { x *= f; y *= f; return *this; }
-  Point2& operator/=(float f) { x /= f; y /= f; return *this; }
+  Point2& operator+=(const Point2& b) {
+    x += b.x;
+    y += b.y;
+    return *this;
+  }
+  Point2& operator-=(const Point2& b) {
+    x -= b.x;
+    y -= b.y;
+    return *this;
+  }
+  Point2& operator*=(float f) {
+    x *= f;
+    y *= f;
+    return *this;
+  }
+  Point2& operator/=(float f) {
+    x /= f;
+    y /= f;
+    return *this;
+  }
   constexpr bool operator==(const Point2& b) const = default;
 
   constexpr float LengthSquared() const { return x * x + y * y; }
@@ -56,11 +72,21 @@ class Point2 {
   static const Point2 YAxis;
 };
 
-inline constexpr Point2 operator*(float f, const Point2& p) { return p * f; }
-inline constexpr float DotProd(const Point2& a, const Point2& b) { return a.x * b.x + a.y * b.y; }
-inline float Length(const Point2& p) { return p.Length(); }
-inline float LengthSquared(const Point2& p) { return p.LengthSquared(); }
-inline Point2 Normalize(const Point2& p) { return p.Normalize(); }
+inline constexpr Point2 operator*(float f, const Point2& p) {
+  return p * f;
+}
+inline constexpr float DotProd(const Point2& a, const Point2& b) {
+  return a.x * b.x + a.y * b.y;
+}
+inline float Length(const Point2& p) {
+  return p.Length();
+}
+inline float LengthSquared(const Point2& p) {
+  return p.LengthSquared();
+}
+inline Point2 Normalize(const Point2& p) {
+  return p.Normalize();
+}
 
 // ---------------------------------------------------------------------------------------------
 class Point3 {
@@ -86,10 +112,30 @@ class Point3 {
   constexpr Point3 operator^(const Point3& b) const {
     return Point3(y * b.z - z * b.y, z * b.x - x * b.z, x * b.y - y * b.x);
   }
-  Point3& operator+=(const Point3& b) { x += b.x; y += b.y; z += b.z; return *this; }
-  Point3& operator-=(const Point3& b) { x -= b.x; y -= b.y; z -= b.z; return *this; }
-  Point3& operator*=(float f) { x *= f; y *= f; z *= f; return *this; }
-  Point3& operator/=(float f) { x /= f; y /= f; z /= f; return *this; }
+  Point3& operator+=(const Point3& b) {
+    x += b.x;
+    y += b.y;
+    z += b.z;
+    return *this;
+  }
+  Point3& operator-=(const Point3& b) {
+    x -= b.x;
+    y -= b.y;
+    z -= b.z;
+    return *this;
+  }
+  Point3& operator*=(float f) {
+    x *= f;
+    y *= f;
+    z *= f;
+    return *this;
+  }
+  Point3& operator/=(float f) {
+    x /= f;
+    y /= f;
+    z /= f;
+    return *this;
+  }
   constexpr bool operator==(const Point3& b) const = default;
 
   constexpr float LengthSquared() const { return x * x + y * y + z * z; }
@@ -110,14 +156,30 @@ class Point3 {
   static const Point3 ZAxis;
 };
 
-inline constexpr Point3 operator*(float f, const Point3& p) { return p * f; }
-inline constexpr float DotProd(const Point3& a, const Point3& b) { return a % b; }
-inline constexpr Point3 CrossProd(const Point3& a, const Point3& b) { return a ^ b; }
-inline float Length(const Point3& p) { return p.Length(); }
-inline float FLength(const Point3& p) { return p.Length(); }
-inline float LengthSquared(const Point3& p) { return p.LengthSquared(); }
-inline Point3 Normalize(const Point3& p) { return p.Normalize(); }
-inline Point3 FNormalize(const Point3& p) { return p.Normalize(); }
+inline constexpr Point3 operator*(float f, const Point3& p) {
+  return p * f;
+}
+inline constexpr float DotProd(const Point3& a, const Point3& b) {
+  return a % b;
+}
+inline constexpr Point3 CrossProd(const Point3& a, const Point3& b) {
+  return a ^ b;
+}
+inline float Length(const Point3& p) {
+  return p.Length();
+}
+inline float FLength(const Point3& p) {
+  return p.Length();
+}
+inline float LengthSquared(const Point3& p) {
+  return p.LengthSquared();
+}
+inline Point3 Normalize(const Point3& p) {
+  return p.Normalize();
+}
+inline Point3 FNormalize(const Point3& p) {
+  return p.Normalize();
+}
 
 // ---------------------------------------------------------------------------------------------
 class IPoint2 {
@@ -131,8 +193,16 @@ class IPoint2 {
   constexpr IPoint2 operator+(const IPoint2& b) const { return IPoint2(x + b.x, y + b.y); }
   constexpr IPoint2 operator-(const IPoint2& b) const { return IPoint2(x - b.x, y - b.y); }
   constexpr IPoint2 operator*(int f) const { return IPoint2(x * f, y * f); }
-  IPoint2& operator+=(const IPoint2& b) { x += b.x; y += b.y; return *this; }
-  IPoint2& operator-=(const IPoint2& b) { x -= b.x; y -= b.y; return *this; }
+  IPoint2& operator+=(const IPoint2& b) {
+    x += b.x;
+    y += b.y;
+    return *this;
+  }
+  IPoint2& operator-=(const IPoint2& b) {
+    x -= b.x;
+    y -= b.y;
+    return *this;
+  }
   constexpr bool operator==(const IPoint2& b) const = default;
 };
 
@@ -242,7 +312,12 @@ class Box2 : public RECT {
   Box2() { SetEmpty(); }
   Box2(const IPoint2& a, const IPoint2& b);
 
-  void SetEmpty() { left = 0; top = 0; right = -1; bottom = -1; }
+  void SetEmpty() {
+    left = 0;
+    top = 0;
+    right = -1;
+    bottom = -1;
+  }
   bool IsEmpty() const { return left > right || top > bottom; }
   void Rectify();
   int x() const { return left; }
@@ -330,14 +405,31 @@ class Color {
   constexpr Color operator*(const Color& c) const { return Color(r * c.r, g * c.g, b * c.b); }
   constexpr Color operator*(float f) const { return Color(r * f, g * f, b * f); }
   constexpr Color operator/(float f) const { return Color(r / f, g / f, b / f); }
-  Color& operator+=(const Color& c) { r += c.r; g += c.g; b += c.b; return *this; }
-  Color& operator-=(const Color& c) { r -= c.r; g -= c.g; b -= c.b; return *this; }
-  Color& operator*=(float f) { r *= f; g *= f; b *= f; return *this; }
+  Color& operator+=(const Color& c) {
+    r += c.r;
+    g += c.g;
+    b += c.b;
+    return *this;
+  }
+  Color& operator-=(const Color& c) {
+    r -= c.r;
+    g -= c.g;
+    b -= c.b;
+    return *this;
+  }
+  Color& operator*=(float f) {
+    r *= f;
+    g *= f;
+    b *= f;
+    return *this;
+  }
   constexpr bool operator==(const Color& c) const = default;
   void ClampMinMax();
 };
 
-inline constexpr Color operator*(float f, const Color& c) { return c * f; }
+inline constexpr Color operator*(float f, const Color& c) {
+  return c * f;
+}
 
 class AColor {
  public:
@@ -367,11 +459,31 @@ class AColor {
   }
   constexpr AColor operator*(float f) const { return AColor(r * f, g * f, b * f, a * f); }
   constexpr AColor operator/(float f) const { return AColor(r / f, g / f, b / f, a / f); }
-  AColor& operator+=(const AColor& c) { r += c.r; g += c.g; b += c.b; a += c.a; return *this; }
-  AColor& operator-=(const AColor& c) { r -= c.r; g -= c.g; b -= c.b; a -= c.a; return *this; }
-  AColor& operator*=(float f) { r *= f; g *= f; b *= f; a *= f; return *this; }
+  AColor& operator+=(const AColor& c) {
+    r += c.r;
+    g += c.g;
+    b += c.b;
+    a += c.a;
+    return *this;
+  }
+  AColor& operator-=(const AColor& c) {
+    r -= c.r;
+    g -= c.g;
+    b -= c.b;
+    a -= c.a;
+    return *this;
+  }
+  AColor& operator*=(float f) {
+    r *= f;
+    g *= f;
+    b *= f;
+    a *= f;
+    return *this;
+  }
   constexpr bool operator==(const AColor& c) const = default;
   void ClampMinMax();
 };
 
-inline constexpr AColor operator*(float f, const AColor& c) { return c * f; }
+inline constexpr AColor operator*(float f, const AColor& c) {
+  return c * f;
+}

@@ -23,8 +23,14 @@ class Interval {
   constexpr void Set(TimeValue s, TimeValue e) { *this = Interval(s, e); }
   constexpr void SetStart(TimeValue s) { Set(s, end_); }
   constexpr void SetEnd(TimeValue e) { Set(start_, e); }
-  constexpr void SetInfinite() { start_ = TIME_NegInfinity; end_ = TIME_PosInfinity; }
-  constexpr void SetEmpty() { start_ = TIME_NegInfinity; end_ = TIME_NegInfinity; }
+  constexpr void SetInfinite() {
+    start_ = TIME_NegInfinity;
+    end_ = TIME_PosInfinity;
+  }
+  constexpr void SetEmpty() {
+    start_ = TIME_NegInfinity;
+    end_ = TIME_NegInfinity;
+  }
   constexpr void SetInstant(TimeValue t) { start_ = end_ = t; }
 
   constexpr TimeValue Start() const { return start_; }

@@ -101,12 +101,16 @@ class Face {
     flags = (flags & ~(FACE_MATID_MASK << FACE_MATID_SHIFT)) |
             (static_cast<DWORD>(id) << FACE_MATID_SHIFT);
   }
-  MtlID getMatID() const { return static_cast<MtlID>((flags >> FACE_MATID_SHIFT) & FACE_MATID_MASK); }
+  MtlID getMatID() const {
+    return static_cast<MtlID>((flags >> FACE_MATID_SHIFT) & FACE_MATID_MASK);
+  }
 
   // edge 0, 1 or 2; visFlag EDGE_VIS or EDGE_INVIS.
   void setEdgeVis(int edge, int visFlag) {
-    if (visFlag) flags |= (1u << edge);
-    else flags &= ~(1u << edge);
+    if (visFlag)
+      flags |= (1u << edge);
+    else
+      flags &= ~(1u << edge);
   }
   void setEdgeVisFlags(int va, int vb, int vc) {
     setEdgeVis(0, va);

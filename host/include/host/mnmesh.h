@@ -43,8 +43,10 @@ class MNFlagged {
   DWORD flags = 0;
 
   void SetFlag(DWORD fl, bool val = true) {
-    if (val) flags |= fl;
-    else flags &= ~fl;
+    if (val)
+      flags |= fl;
+    else
+      flags &= ~fl;
   }
   void ClearFlag(DWORD fl) { flags &= ~fl; }
   // Whether any of the bits is set.
@@ -70,9 +72,9 @@ class MNEdge : public MNFlagged {
 class MNFace : public MNFlagged {
  public:
   int deg = 0;
-  std::vector<int> vtx;     // corners in order
-  std::vector<int> edg;     // edge of side i (corner i to i + 1), -1 until filled in
-  std::vector<char> visedg; // side i visible
+  std::vector<int> vtx;      // corners in order
+  std::vector<int> edg;      // edge of side i (corner i to i + 1), -1 until filled in
+  std::vector<char> visedg;  // side i visible
   DWORD smGroup = 0;
   MtlID material = 0;
 

@@ -129,8 +129,8 @@ class INode : public ReferenceTarget {
   bool texmapShown_ = false;
 
   std::recursive_mutex wsMutex_;  // a modifier may notify the node while it runs
-  Object* wsResult_ = nullptr;  // owned copy when a modifier ran; none otherwise
-  Object* wsObject_ = nullptr;  // what the last evaluation gave
+  Object* wsResult_ = nullptr;    // owned copy when a modifier ran; none otherwise
+  Object* wsObject_ = nullptr;    // what the last evaluation gave
   Interval wsValid_;
   bool wsCurrent_ = false;
 };

@@ -64,8 +64,7 @@ class BaseObject : public ReferenceTarget {
                       ViewExp* vpt, ModContext* mc);
   // Boxes are left empty (Init) by default.
   virtual void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box);
-  virtual void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box,
-                                ModContext* mc);
+  virtual void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box, ModContext* mc);
   virtual void GetLocalBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box);
 
   virtual CreateMouseCallBack* GetCreateMouseCallBack() { return nullptr; }
@@ -232,8 +231,8 @@ class Modifier : public BaseObject {
   virtual Class_ID InputType() { return triObjectClassID; }
   // Changes os->obj in place; the host hands it a copy it owns.
   virtual void ModifyObject(TimeValue t, ModContext& mc, ObjectState* os, INode* node) = 0;
-  virtual void NotifyInputChanged(Interval /*changeInt*/, PartID /*partID*/,
-                                  RefMessage /*message*/, ModContext* /*mc*/) {}
+  virtual void NotifyInputChanged(Interval /*changeInt*/, PartID /*partID*/, RefMessage /*message*/,
+                                  ModContext* /*mc*/) {}
 };
 
 class WSModifier : public Modifier {

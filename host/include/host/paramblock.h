@@ -74,8 +74,12 @@ enum ParamType2 : int {
   TYPE_REFTARG_TAB = 0x812,
 };
 constexpr int TYPE_TAB = 0x800;
-constexpr bool IsParamTable(int type) { return (type & TYPE_TAB) != 0; }
-constexpr int ParamBaseType(int type) { return type & ~TYPE_TAB; }
+constexpr bool IsParamTable(int type) {
+  return (type & TYPE_TAB) != 0;
+}
+constexpr int ParamBaseType(int type) {
+  return type & ~TYPE_TAB;
+}
 
 // Kinds of automatic control.
 enum ControlType2 : int {
@@ -148,13 +152,13 @@ struct ParamDef {
   ParamID id = -1;
   const char* internalName = nullptr;
   ParamType2 type = TYPE_FLOAT;
-  int tabSize = 0;      // tables: the entries a new block starts with
+  int tabSize = 0;  // tables: the entries a new block starts with
   DWORD flags = 0;
-  int localName = 0;    // string-table id of the name users see; 0 for none
-  ParamValue def{};     // none: 0, black, none
+  int localName = 0;  // string-table id of the name users see; 0 for none
+  ParamValue def{};   // none: 0, black, none
   ParamRange range{};
   ParamUISpec ui{};
-  int refno = -1;       // P_OWNERS_REF: the owner's reference holding the value (entry 0)
+  int refno = -1;  // P_OWNERS_REF: the owner's reference holding the value (entry 0)
 };
 
 // A rollout of the block's automatic user interface.

@@ -26,8 +26,15 @@ class UVWMapper {
   UVWMapper() = default;
   UVWMapper(int type, const Matrix3& tm, int cap = FALSE, float utile = 1.0f, float vtile = 1.0f,
             float wtile = 1.0f, int uflip = FALSE, int vflip = FALSE, int wflip = FALSE)
-      : type(type), cap(cap), utile(utile), vtile(vtile), wtile(wtile), uflip(uflip),
-        vflip(vflip), wflip(wflip), tm(tm) {}
+      : type(type),
+        cap(cap),
+        utile(utile),
+        vtile(vtile),
+        wtile(wtile),
+        uflip(uflip),
+        vflip(vflip),
+        wflip(wflip),
+        tm(tm) {}
 
   // The map coordinates of the object-space point p.
   Point3 MapPoint(const Point3& p) const;

@@ -100,13 +100,13 @@ struct GwCall {
   Point3 color;                                 // kColor
   std::vector<std::array<Point3, 2>> segments;  // kSegments, as given (object space)
   std::vector<int> visible;                     // kSegments, one per segment
-  bool bracketed = false;  // kSegments: between startSegments and endSegments
-  bool ended = false;      // kSegments: endSegments closed it
-  int flags = 0;           // renders: composition flags; select: abortOnHit
-  bool hasRect = false;    // renders
-  RECT rect{0, 0, 0, 0};   // renders, when hasRect
-  int numMat = 0;          // renders and select
-  int result = 0;          // select
+  bool bracketed = false;                       // kSegments: between startSegments and endSegments
+  bool ended = false;                           // kSegments: endSegments closed it
+  int flags = 0;                                // renders: composition flags; select: abortOnHit
+  bool hasRect = false;                         // renders
+  RECT rect{0, 0, 0, 0};                        // renders, when hasRect
+  int numMat = 0;                               // renders and select
+  int result = 0;                               // select
 };
 
 // Lists the calls in order. A batch of segments is one kSegments entry: startSegments opens

@@ -100,7 +100,9 @@ __declspec(dllexport) const TCHAR* LibDescription() {
                                                                              : nullptr;
 }
 
-__declspec(dllexport) int LibNumberClasses() { return 3; }
+__declspec(dllexport) int LibNumberClasses() {
+  return 3;
+}
 
 __declspec(dllexport) ClassDesc* LibClassDesc(int i) {
   switch (i) {

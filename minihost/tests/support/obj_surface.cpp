@@ -13,8 +13,10 @@ void ReadCorner(const std::string& token, int& v, int& vt) {
   vt = -1;
   if (std::sscanf(token.c_str(), "%d/%d", &v, &vt) < 1) return;
   --v;
-  if (vt > 0) --vt;
-  else vt = -1;
+  if (vt > 0)
+    --vt;
+  else
+    vt = -1;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 struct ObjSurface {
   std::vector<std::array<double, 3>> vertices;
   std::vector<std::array<double, 2>> uvs;
-  std::vector<std::array<int, 3>> faces;     // vertex indices from 0
-  std::vector<std::array<int, 3>> faceUvs;   // uv indices from 0; -1 without "vt"
+  std::vector<std::array<int, 3>> faces;    // vertex indices from 0
+  std::vector<std::array<int, 3>> faceUvs;  // uv indices from 0; -1 without "vt"
 
   static ObjSurface Read(const std::filesystem::path& path);
   // The height of the first triangle whose plan covers (x, y); none off the surface.

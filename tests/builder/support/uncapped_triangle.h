@@ -7,10 +7,10 @@
 #include "builder/triangle_adapter.h"
 
 struct UncappedTriangulation {
-    std::vector<double> points;
-    std::vector<int> triangles;
-    std::vector<int> segments;
-    std::vector<int> markers;
+  std::vector<double> points;
+  std::vector<int> triangles;
+  std::vector<int> segments;
+  std::vector<int> markers;
 };
 
 // "zpq15Q" on in, which must be usable (TriangleInputUsable).

@@ -12,4 +12,5 @@ constexpr Win32StringEntry strings[] = {
 
 }  // namespace
 
-extern "C" const Win32ResourceSection win32_resource_section = {strings, std::size(strings), nullptr, 0};
+extern "C" const Win32ResourceSection win32_resource_section = {strings, std::size(strings),
+                                                                nullptr, 0};

@@ -9,8 +9,8 @@ namespace {
 constexpr Win32StringEntry programStrings[] = {{5, "program"}};
 }
 
-extern "C" const Win32ResourceSection win32_resource_section = {programStrings, std::size(programStrings),
-                                                                nullptr, 0};
+extern "C" const Win32ResourceSection win32_resource_section = {
+    programStrings, std::size(programStrings), nullptr, 0};
 
 namespace {
 
