@@ -1,10 +1,15 @@
 #include "host/loader.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "host/classdesc.h"
+#include "module_file_check.h"
 
 namespace {
 
@@ -29,7 +34,19 @@ void SetError(std::string* error, const std::string& text) {
 std::unique_ptr<PluginModule> PluginModule::Open(const std::string& path, std::string* error) {
   std::unique_ptr<PluginModule> m(new PluginModule());
   m->path_ = path;
-  m->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Checked through the file as opened here, right before the dynamic loader maps it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    SetError(error, "module " + path + " cannot be opened: " + std::strerror(errno));
+    return nullptr;
+  }
+  const std::string fault = ModuleFileFault(fd);
+  if (fault.empty()) m->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ::close(fd);
+  if (!fault.empty()) {
+    SetError(error, "module " + path + " cannot be opened: " + fault);
+    return nullptr;
+  }
   if (m->handle_ == nullptr) {
     const char* why = dlerror();
     SetError(error, "module " + path + " cannot be opened: " + (why != nullptr ? why : "unknown"));

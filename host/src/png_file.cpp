@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/staged_write.h"
+
 namespace {
 
 png_uint_32 Format(int channels) {
@@ -21,25 +23,34 @@ bool WritePngFile(const std::string& path, int width, int height, int channels,
     error = path + ": cannot write an empty picture";
     return false;
   }
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;
   img.width = static_cast<png_uint_32>(width);
   img.height = static_cast<png_uint_32>(height);
   img.format = Format(channels);
-  if (png_image_write_to_file(&img, temp.c_str(), 0, pixels, 0, nullptr) == 0) {
-    error = temp + ": " + img.message;
-    png_image_free(&img);
-    std::remove(temp.c_str());
+  StagedWrite file(path);
+  if (!file.Open(&error)) return false;
+  // The stream writes through its own copy of the descriptor and is closed before the rename.
+  const int copy = dup(file.fd());
+  std::FILE* stream = copy >= 0 ? fdopen(copy, "wb") : nullptr;
+  if (stream == nullptr) {
+    error = file.WriteFailure(errno);
+    if (copy >= 0) close(copy);
     return false;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = path + ": " + std::strerror(errno);
-    std::remove(temp.c_str());
+  errno = 0;
+  const bool encoded = png_image_write_to_stdio(&img, stream, 0, pixels, 0, nullptr) != 0;
+  const std::string why = img.message;
+  png_image_free(&img);
+  const bool flushed = std::fflush(stream) == 0 && std::ferror(stream) == 0;
+  const int code = errno;
+  const bool closed = std::fclose(stream) == 0;
+  if (!encoded || !flushed || !closed) {
+    error = code != 0 ? file.WriteFailure(code) : path + ": cannot be written: " + why;
     return false;
   }
-  return true;
+  return file.Commit(&error);
 }
 
 bool ReadPngFile(const std::string& path, int channels, int& width, int& height,

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "host/classdesc.h"
+#include "host/input_file.h"
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/paramblock.h"
+#include "host/staged_write.h"
 
 // File layout (this host's own): a header chunk, then one entry chunk per node and reference
 // target. An entry holds its class, its references by entry number (-1 for none) and either the
@@ -503,30 +505,23 @@ BOOL SaveSceneFile(Interface* ip, const std::string& path, std::string* error) {
     if (error != nullptr) *error = path + ": the scene could not be written";
     return FALSE;
   }
-  const std::string temp = path + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  bool ok = f != nullptr;
-  if (ok) {
-    const std::vector<BYTE>& bytes = save.Bytes();
-    ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fclose(f) == 0 && ok;
-  }
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    std::remove(temp.c_str());
-    if (error != nullptr) *error = path + ": cannot write the file";
+  StagedWrite file(path);
+  const std::vector<BYTE>& bytes = save.Bytes();
+  std::string why;
+  if (!file.Open(&why) || !file.Write(bytes.data(), bytes.size(), &why) || !file.Commit(&why)) {
+    if (error != nullptr) *error = why;
     return FALSE;
   }
   return TRUE;
 }
 
 BOOL LoadSceneFile(Interface* ip, const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error != nullptr) *error = path + ": cannot open the file";
+  std::vector<BYTE> bytes;
+  std::string reason;
+  if (!ReadInputFile(path, bytes, &reason)) {
+    if (error != nullptr) *error = path + ": " + reason;
     return FALSE;
   }
-  std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   MemoryLoad load(bytes);
   std::string why;
   if (LoadScene(ip, &load, &why) != IO_OK) {

@@ -5,7 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "staged_file.h"
+#include "host/staged_write.h"
+#include "output_error.h"
 
 namespace {
 
@@ -128,15 +129,29 @@ std::string FormatMtl(const ObjContent& c) {
   return out;
 }
 
+namespace {
+
+void Stage(StagedWrite& file, const std::string& text) {
+  std::string error;
+  if (!file.Open(&error) || !file.Write(text.data(), text.size(), &error)) throw OutputError(error);
+}
+
+void Commit(StagedWrite& file) {
+  std::string error;
+  if (!file.Commit(&error)) throw OutputError(error);
+}
+
+}  // namespace
+
 void WriteObj(const std::filesystem::path& path, const ObjContent& content) {
   // Both are complete before either is put in place.
-  std::optional<StagedFile> mtl;
+  std::optional<StagedWrite> mtl;
   if (!content.mtlLibrary.empty()) {
-    mtl.emplace(path.parent_path() / content.mtlLibrary);
-    mtl->stream() << FormatMtl(content);
+    mtl.emplace((path.parent_path() / content.mtlLibrary).string());
+    Stage(*mtl, FormatMtl(content));
   }
-  StagedFile file(path);
-  file.stream() << FormatObj(content);
-  if (mtl) mtl->Commit();
-  file.Commit();
+  StagedWrite file(path.string());
+  Stage(file, FormatObj(content));
+  if (mtl) Commit(*mtl);
+  Commit(file);
 }

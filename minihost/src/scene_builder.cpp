@@ -117,7 +117,7 @@ SceneNodes BuildScene(Interface* ip, const SceneDescription& scene) {
   }
   // Transforms are world transforms, so attaching keeps them; children keep description order.
   for (std::size_t i = 0; i < scene.nodes.size(); ++i) {
-    if (!scene.nodes[i].parent.empty()) byName[scene.nodes[i].parent]->AttachChild(nodes[i], 1);
+    if (!scene.nodes[i].parent.empty()) byName.at(scene.nodes[i].parent)->AttachChild(nodes[i], 1);
   }
   // Lists may name any node, so they are filled once every node exists.
   for (std::size_t i = 0; i < scene.nodes.size(); ++i) {

@@ -2,77 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "field_table.h"
+#include "host/input_file.h"
+#include "json_parse.h"
 #include "node_reader.h"
 #include "scene_error.h"
 #include "step_reader.h"
 #include "texture_map_reader.h"
 
 namespace {
-
-// The library's own DOM builder, keeping the byte position of a fault so that a malformed
-// file (a number too large included) is reported at its line and column.
-class PositionedDomParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
- public:
-  explicit PositionedDomParser(nlohmann::json& result) : json_sax_dom_parser(result, false) {}
-
-  bool parse_error(std::size_t position, const std::string& /*token*/,
-                   const nlohmann::json::exception& ex) {
-    failed = true;
-    errorPosition = position;
-    errorText = ex.what();
-    return false;
-  }
-
-  bool failed = false;
-  std::size_t errorPosition = 0;
-  std::string errorText;
-};
-
-// "[json.exception.parse_error.101] parse error at line 1, column 7: syntax error ..." keeps
-// only what follows the library's own prefix and position.
-std::string ParseFaultReason(const std::string& what) {
-  std::string s = what;
-  if (const auto close = s.find("] ");
-      s.rfind("[json.exception", 0) == 0 && close != std::string::npos) {
-    s = s.substr(close + 2);
-  }
-  if (s.rfind("parse error", 0) == 0) {
-    if (const auto colon = s.find(": "); colon != std::string::npos) s = s.substr(colon + 2);
-  }
-  return "malformed JSON: " + s;
-}
-
-std::string LineAndColumn(std::string_view text, std::size_t position) {
-  position = std::min(position, text.size());
-  const std::string_view before = text.substr(0, position);
-  const std::size_t line =
-      1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-  const std::size_t lineStart =
-      before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-  return "line " + std::to_string(line) + ", column " + std::to_string(position - lineStart);
-}
-
-nlohmann::json ParseJson(std::string_view text, const std::string& file) {
-  nlohmann::json result;
-  PositionedDomParser parser(result);
-  nlohmann::json::sax_parse(text.begin(), text.end(), &parser);
-  if (parser.failed) {
-    throw SceneError(file, LineAndColumn(text, parser.errorPosition),
-                     ParseFaultReason(parser.errorText));
-  }
-  return result;
-}
 
 void ReadNodes(const JsonCursor& v, SceneDescription& out) {
   const std::size_t n = v.ArraySize();
@@ -250,12 +191,12 @@ void ResolveNames(const SceneDescription& scene) {
                            scene.nodes[it->second].pointer);
     }
   }
+  // Every parent first, so a missing one is reported where it is named, not where a walk
+  // up from another node runs into it.
   for (const NodeDescription& node : scene.nodes) {
-    if (node.parent.empty()) continue;
-    if (byName.find(node.parent) == byName.end()) {
-      throw SceneError(scene.file, node.pointer + "/parent",
-                       "no node is named \"" + node.parent + "\"");
-    }
+    if (!node.parent.empty()) CheckNodeName(scene, byName, node.parent, node.pointer + "/parent");
+  }
+  for (const NodeDescription& node : scene.nodes) {
     // Walking up from the node must reach the root within as many steps as there are nodes.
     std::string at = node.parent;
     for (std::size_t steps = 0; !at.empty(); ++steps) {
@@ -267,7 +208,7 @@ void ResolveNames(const SceneDescription& scene) {
         throw SceneError(scene.file, node.pointer + "/parent",
                          "the parent \"" + node.parent + "\" leads into a cycle of parents");
       }
-      at = scene.nodes[byName[at]].parent;
+      at = scene.nodes[byName.at(at)].parent;
     }
   }
   CheckTerrainLists(scene, byName);
@@ -287,13 +228,9 @@ SceneDescription ReadSceneDescription(std::string_view text, const std::string& 
 }
 
 SceneDescription ReadSceneFile(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw SceneError(path, "", "is a folder, not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path, "", std::string("cannot be opened: ") + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw SceneError(path, "", "cannot be read");
-  return ReadSceneDescription(text.str(), path);
+  std::vector<unsigned char> bytes;
+  std::string reason;
+  if (!ReadInputFile(path, bytes, &reason)) throw SceneError(path, "", reason);
+  return ReadSceneDescription(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
 }

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "generation_check.h"
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
+#include "host/paramblock.h"
 #include "render_mesh.h"
 #include "render_step.h"
 #include "terrain_class.h"
@@ -33,17 +35,40 @@ void PressTerrainButton(Interface* ip, INode* node, MapID map, int button, const
   }
 }
 
-void PrintMesh(const char* what, INode* node) {
+int PrintMesh(const char* what, INode* node) {
   const std::optional<Mesh> mesh = RenderMeshOf(node);
+  const int faces = mesh ? mesh->getNumFaces() : 0;
   std::printf("%s \"%s\": %d vertices, %d faces\n", what, node->GetName(),
-              mesh ? mesh->getNumVerts() : 0, mesh ? mesh->getNumFaces() : 0);
+              mesh ? mesh->getNumVerts() : 0, faces);
+  return faces;
 }
 
-// "Generate Surface" on the parameters rollout.
+const NodeDescription& DescriptionOf(const SceneDescription& scene, const std::string& name) {
+  for (const NodeDescription& d : scene.nodes)
+    if (d.name == name) return d;
+  throw std::runtime_error("the node \"" + name + "\" is not in the description");
+}
+
+int TerrainIterations(INode* node) {
+  Object* obj = node->GetObjectRef();
+  IParamBlock2* pblock = obj != nullptr ? obj->GetParamBlock(0) : nullptr;
+  if (pblock == nullptr) throw std::runtime_error("the terrain object has no parameter block");
+  return pblock->GetInt(terrain_param::kInterations);
+}
+
+// "Generate Surface" on the parameters rollout. The plug-in abandons a generation it cannot
+// carry out without a word, so a terrain left without a surface is reported here, with the
+// reason when the description shows one; arrays beyond the memory budget are not even tried.
 void Generate(Interface* ip, const StepDescription& step, const StepContext& context) {
   INode* node = context.nodes.at(step.node);
+  const std::string failure = "generate \"" + step.node + "\": the generation left no surface";
+  if (const std::string refusal = BudgetRefusal(TerrainIterations(node)); !refusal.empty())
+    throw std::runtime_error(failure + ": " + refusal);
+  const std::string reason =
+      NoSurfaceReason(*context.scene, DescriptionOf(*context.scene, step.node));
   PressTerrainButton(ip, node, kTerrainParametersMap, kGenerateSurfaceButton, "generate");
-  PrintMesh("generate", node);
+  if (PrintMesh("generate", node) == 0)
+    throw std::runtime_error(failure + (reason.empty() ? "" : ": " + reason));
 }
 
 // "Update" on the UVW-map rollout maps the zones onto the stored mesh with the transform of the
@@ -83,7 +108,9 @@ constexpr StepRunner kStepRunners[] = {
 
 }  // namespace
 
-void RunSteps(Interface* ip, const SceneDescription& scene, const StepContext& context) {
+void RunSteps(Interface* ip, const SceneDescription& scene, const StepContext& given) {
+  StepContext context = given;
+  context.scene = &scene;
   for (const StepDescription& step : scene.steps) {
     for (const StepRunner& r : kStepRunners) {
       if (step.kind == r.kind) r.run(ip, step, context);

@@ -14,8 +14,10 @@ struct StepContext {
   const SceneNodes& nodes;
   const SceneMaps& maps;
   std::filesystem::path outDir;
+  const SceneDescription* scene = nullptr;  // set by RunSteps
 };
 
 // Prints what each step did on stdout; throws std::runtime_error when the host or the module
-// cannot carry a step out, and OutputError when a picture cannot be written.
+// cannot carry a step out or a generation leaves the terrain without a surface, and OutputError
+// when a picture cannot be written.
 void RunSteps(Interface* ip, const SceneDescription& scene, const StepContext& context);
