@@ -61,13 +61,6 @@ std::string SafeFileStem(const std::string& name) {
   return s;
 }
 
-std::string UniqueStem(const std::string& name, std::set<std::string>& taken) {
-  const std::string base = SafeFileStem(name);
-  std::string stem = base;
-  for (int n = 2; !taken.insert(stem).second; ++n) stem = base + "-" + std::to_string(n);
-  return stem;
-}
-
 void CollectNodes(INode* node, std::vector<INode*>& out) {
   for (int i = 0; i < node->NumberOfChildren(); ++i) {
     out.push_back(node->GetChildNode(i));
@@ -90,19 +83,35 @@ ObjContent NodeObjContent(INode* node, int uvChannel) {
   return out;
 }
 
-std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir,
-                                                  int uvChannel) {
+std::vector<NodeFileStem> NodeFileStems(Interface* ip) {
   std::vector<INode*> nodes;
   CollectNodes(ip->GetRootNode(), nodes);
   std::set<std::string> taken;
+  std::vector<NodeFileStem> out;
+  for (INode* node : nodes) {
+    const std::string base = SafeFileStem(node->GetName());
+    std::string stem = base;
+    for (int n = 2; !taken.insert(stem).second; ++n) stem = base + "-" + std::to_string(n);
+    out.push_back({node, stem});
+  }
+  return out;
+}
+
+bool MayHaveFaces(INode* node) {
+  Object* obj = node->EvalWorldState(kTime).obj;
+  return obj != nullptr && obj->CanConvertToType(triObjectClassID);
+}
+
+std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir,
+                                                  int uvChannel) {
+  const std::vector<NodeFileStem> nodes = NodeFileStems(ip);
   std::vector<std::filesystem::path> written;
   ip->ProgressStart("Writing OBJ files", TRUE, nullptr, nullptr);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    ObjContent content = NodeObjContent(nodes[i], uvChannel);
+    ObjContent content = NodeObjContent(nodes[i].node, uvChannel);
     if (!content.name.empty()) {
-      const std::string stem = UniqueStem(content.name, taken);
-      written.push_back(dir / (stem + ".obj"));
-      if (!content.faces.empty()) content.mtlLibrary = stem + ".mtl";
+      written.push_back(dir / (nodes[i].stem + ".obj"));
+      if (!content.faces.empty()) content.mtlLibrary = nodes[i].stem + ".mtl";
       WriteObj(written.back(), content);
     }
     ip->ProgressUpdate(static_cast<int>(100 * (i + 1) / nodes.size()));

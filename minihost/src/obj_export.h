@@ -15,8 +15,20 @@ class INode;
 // carries the texture coordinates of map channel uvChannel when it has that channel; -1: none.
 ObjContent NodeObjContent(INode* node, int uvChannel = -1);
 
+// Every node of the scene in depth-first order with the stem of its file names: its name made
+// safe for a file name, and unique by "-2", "-3", ... in that order. A node keeps its stem whether
+// or not it has anything to write, so the names are known before the steps run.
+struct NodeFileStem {
+  INode* node;
+  std::string stem;
+};
+std::vector<NodeFileStem> NodeFileStems(Interface* ip);
+
+// Whether the node's OBJ file may get faces, and with them a material library.
+bool MayHaveFaces(INode* node);
+
 // Writes one file per node with something to write, named after the node (made safe for a file
-// name and unique), with a material library of the same name beside each one that has faces;
-// answers the OBJ paths in scene order. Throws OutputError.
+// name and unique, as NodeFileStems), with a material library of the same name beside each one that
+// has faces; answers the OBJ paths in scene order. Throws OutputError.
 std::vector<std::filesystem::path> WriteSceneObjs(Interface* ip, const std::filesystem::path& dir,
                                                   int uvChannel = -1);

@@ -32,13 +32,13 @@ RenderSettings Settings(const RenderDescription& d) {
   return s;
 }
 
+}  // namespace
+
 std::filesystem::path PictureName(const RenderDescription& d, std::size_t k) {
   if (d.times.size() == 1) return d.file;
   const std::filesystem::path file(d.file);
   return file.stem().string() + "-" + std::to_string(d.times[k]) + file.extension().string();
 }
-
-}  // namespace
 
 void RenderStep(const StepDescription& step, const SceneNodes& nodes,
                 const std::filesystem::path& outDir) {

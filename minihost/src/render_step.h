@@ -12,3 +12,6 @@
 // std::runtime_error when a node holds no map.
 void RenderStep(const StepDescription& step, const SceneNodes& nodes,
                 const std::filesystem::path& outDir);
+
+// The file name of the step's picture for its k-th time.
+std::filesystem::path PictureName(const RenderDescription& d, std::size_t k);

@@ -12,6 +12,7 @@
 #include "module_session.h"
 #include "obj_export.h"
 #include "output_error.h"
+#include "output_names.h"
 #include "scene_builder.h"
 #include "scene_reader.h"
 #include "scene_snapshot.h"
@@ -84,12 +85,14 @@ int RunCommand(const RunOptions& options) {
   // Holds the built maps through the reload, when no node holds them.
   SceneMaps maps;
   const SceneNodes nodes = Build(ip, scene, maps);
+  // Outputs that would overwrite each other are bad input, refused before any is written.
+  const std::filesystem::path scenePath = SceneFilePath(options);
+  CheckOutputNames(ip, scene, scenePath);
   // 4. The steps, each as one user command.
   RunSteps(ip, scene, StepContext{nodes, maps, options.outDir});
   // The top view shows what the scene holds only while it is edited (a selected terrain's
   // zone outlines), so it is drawn now and written once the reload check has passed.
   const TopView topView = DrawTopView(ip, scene.viewport);
-  const std::filesystem::path scenePath = SceneFilePath(options);
   std::optional<LoadedScene> loaded;
   if (const std::string difference = SaveAndReload(ip, scenePath, loaded); !difference.empty()) {
     std::fprintf(stderr, "minihost: reload check of %s failed: %s\n", scenePath.string().c_str(),
