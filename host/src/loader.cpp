@@ -41,7 +41,10 @@ std::unique_ptr<PluginModule> PluginModule::Open(const std::string& path, std::s
     return nullptr;
   }
   const std::string fault = ModuleFileFault(fd);
-  if (fault.empty()) m->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // A name without a folder would send the dynamic loader searching its library path for
+  // another file than the one checked.
+  const std::string loaded = path.find('/') == std::string::npos ? "./" + path : path;
+  if (fault.empty()) m->handle_ = dlopen(loaded.c_str(), RTLD_NOW | RTLD_LOCAL);
   ::close(fd);
   if (!fault.empty()) {
     SetError(error, "module " + path + " cannot be opened: " + fault);

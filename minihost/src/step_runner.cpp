@@ -35,12 +35,14 @@ void PressTerrainButton(Interface* ip, INode* node, MapID map, int button, const
   }
 }
 
-int PrintMesh(const char* what, INode* node) {
+// The mesh the object now hands the renderer; with failure given, a mesh without faces throws
+// it instead of being printed.
+void PrintMesh(const char* what, INode* node, const std::string& failure = "") {
   const std::optional<Mesh> mesh = RenderMeshOf(node);
   const int faces = mesh ? mesh->getNumFaces() : 0;
+  if (faces == 0 && !failure.empty()) throw std::runtime_error(failure);
   std::printf("%s \"%s\": %d vertices, %d faces\n", what, node->GetName(),
               mesh ? mesh->getNumVerts() : 0, faces);
-  return faces;
 }
 
 const NodeDescription& DescriptionOf(const SceneDescription& scene, const std::string& name) {
@@ -67,8 +69,7 @@ void Generate(Interface* ip, const StepDescription& step, const StepContext& con
   const std::string reason =
       NoSurfaceReason(*context.scene, DescriptionOf(*context.scene, step.node));
   PressTerrainButton(ip, node, kTerrainParametersMap, kGenerateSurfaceButton, "generate");
-  if (PrintMesh("generate", node) == 0)
-    throw std::runtime_error(failure + (reason.empty() ? "" : ": " + reason));
+  PrintMesh("generate", node, failure + (reason.empty() ? "" : ": " + reason));
 }
 
 // "Update" on the UVW-map rollout maps the zones onto the stored mesh with the transform of the
