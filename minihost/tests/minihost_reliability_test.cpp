@@ -321,3 +321,22 @@ TEST(MinihostInterrupt, AnInterruptDuringAWriteLeavesNoTemporaryFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Past the file-size limit a write fails with the system's reason instead of killing the program.
+TEST(MinihostOutputs, AFileSizeLimitFailsTheWriteWhichIsReportedAndCleanedUp) {
+  ScratchFolder folder;
+  const std::string command = "cd " + Quote(folder.path()) + " && ulimit -f 16 && " +
+                              Quote(MINIHOST_EXE) + " run --out o" + kModule + " >/dev/null 2>.err";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  const std::string err = ReadText(folder.path() / ".err");
+  EXPECT_NE(err.find(": cannot be written: File too large"), std::string::npos) << err;
+  EXPECT_EQ(err.find(".tmp-"), std::string::npos) << err;
+  for (const std::string& name : FilesIn(folder.path() / "o"))
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+}
+
+}  // namespace

@@ -381,6 +381,9 @@ const std::string kDuplicateName =
     WithTri(R"({"nodes": [{"name": "a", )", "}, ") + WithTri(R"({"name": "a", )", "}]}");
 const std::string kUnknownParent =
     WithTri(R"({"nodes": [{"name": "a", "parent": "Nowhere", )", "}]}");
+const std::string kParentChainToNobody =
+    WithTri(R"({"nodes": [{"name": "A", "parent": "B", )", "}, ") +
+    WithTri(R"({"name": "B", "parent": "C", )", "}]}");
 const std::string kNoObject = R"({"nodes": [{"name": "a"}]})";
 const std::string kTwoObjects =
     WithTri(R"({"nodes": [{"name": "a", "spline": {"polylines": []}, )", "}]}");
@@ -550,6 +553,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "already used by /nodes/0"},
         BadScene{"UnknownParent", kUnknownParent.c_str(), "/nodes/0/parent",
                  "no node is named \"Nowhere\""},
+        BadScene{"ChainOfParentsToAMissingNode", kParentChainToNobody.c_str(), "/nodes/1/parent",
+                 "no node is named \"C\""},
+        BadScene{"KeyRepeatedInAnObject", R"({"nodes": [], "nodes": []})", "line 1, column 15",
+                 "the key \"nodes\" appears twice in one object"},
         BadScene{"NodeWithoutObject", kNoObject.c_str(), "/nodes/0", "the node has no object"},
         BadScene{"NodeWithTwoObjects", kTwoObjects.c_str(), "/nodes/0/mesh", "already has one"},
         BadScene{"TransformOfThreeRows", kShortTransform.c_str(), "/nodes/0/transform",
@@ -724,7 +731,10 @@ TEST(MinihostCommandLine, RefusesAWrongCommandLineWithStatusTwo) {
   ScratchFolder folder;
   for (const char* args :
        {"", "frobnicate", "run a.json b.json", "run --out", "run --colour red", "classes",
-        "run --uv-channel 100", "run --uv-channel x", "run --uv-channel -1", "run --uv-channel"}) {
+        "run --uv-channel 100", "run --uv-channel x", "run --uv-channel -1", "run --uv-channel",
+        "run --out ''", "run --uv-channel ''", "run --module ''", "load x.scn --module ''",
+        "run --memory-budget 0", "run --memory-budget 1e9", "run --memory-budget ''",
+        "run --memory-budget"}) {
     const ProgramRun run = RunMinihost(folder, args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_NE(run.err.find("usage: minihost"), std::string::npos) << args;

@@ -239,6 +239,42 @@ TEST(SceneReader, EscapesFieldNamesInPointers) {
   EXPECT_NE(e.reason().find("unknown field \"a/b~c\""), std::string::npos);
 }
 
+// The later value would silently win; the second key is the fault, at its own line and column.
+TEST(SceneReader, RefusesAKeyRepeatedInOneObjectAtTheSecondKey) {
+  struct Case {
+    const char* text;
+    const char* place;
+    const char* key;
+  };
+  const Case cases[] = {
+      {R"({"nodes": [], "nodes": [{"name": "a", "spline": {"polylines": []}}]})",
+       "line 1, column 15", "nodes"},
+      {"{\"nodes\": [{\"name\": \"a\",\n  \"spline\": {\"polylines\": []},\n  \"n\\\"ame\": \"b\", "
+       "\"n\\\"ame\": \"c\"}]}",
+       "line 3, column 18", "n\"ame"},
+      {R"({"nodes": [{"name": "a", "name": "a", "spline": {"polylines": []}}]})",
+       "line 1, column 26", "name"},
+  };
+  for (const Case& c : cases) {
+    const SceneError e = ReadFault(c.text);
+    EXPECT_EQ(e.place(), c.place) << c.text << "\n" << e.what();
+    EXPECT_EQ(e.reason(), std::string("the key \"") + c.key + "\" appears twice in one object");
+  }
+  // The same key in two objects is no fault.
+  EXPECT_NO_THROW(ReadSceneDescription(
+      R"({"nodes": [{"name": "a", "spline": {"polylines": []}}, {"name": "b", "spline": {"polylines": []}}]})",
+      "good.json"));
+}
+
+// A chain of parents that ends at a missing node is reported where the missing name stands.
+TEST(SceneReader, ReportsAMissingParentWhereItIsNamedNotAsACycle) {
+  const SceneError e = ReadFault(R"({"nodes": [
+      {"name": "A", "parent": "B", "spline": {"polylines": []}},
+      {"name": "B", "parent": "C", "spline": {"polylines": []}}]})");
+  EXPECT_EQ(e.place(), "/nodes/1/parent");
+  EXPECT_EQ(e.reason(), "no node is named \"C\"");
+}
+
 TEST(SceneReader, RefusesParentCycles) {
   const SceneError self =
       ReadFault(R"({"nodes": [{"name": "a", "parent": "a", "spline": {"polylines": []}}]})");
