@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "scene_description.h"
+
 struct RunOptions {
   std::string sceneFile;  // empty: the embedded default scene
   std::filesystem::path outDir = "out/demo";
@@ -14,6 +16,9 @@ struct RunOptions {
 
 int ClassesCommand(const std::filesystem::path& modulePath);
 int RunCommand(const RunOptions& options);
+// What run does once the description is read and the module loaded: check, build, run the steps,
+// save, reload, compare and write. Prints what it did; throws SceneError for bad input.
+int RunScene(const SceneDescription& scene, const RunOptions& options);
 int LoadCommand(const std::filesystem::path& sceneFile, const std::filesystem::path& modulePath);
 
 // Terrafold.dlm in the program's own folder.

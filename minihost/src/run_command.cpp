@@ -78,6 +78,10 @@ void PrintOutputs(const std::filesystem::path& scenePath,
 int RunCommand(const RunOptions& options) {
   const SceneDescription scene = ReadDescription(options);
   ModuleSession session(options.modulePath);
+  return RunScene(scene, options);
+}
+
+int RunScene(const SceneDescription& scene, const RunOptions& options) {
   // 2. What only the loaded classes can tell: the classes and their blocks' ranges.
   CheckTerrainsAgainstModule(scene);
   CheckMapsAgainstModule(scene);
