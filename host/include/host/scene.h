@@ -23,7 +23,8 @@ class Interface;
 IOResult SaveScene(Interface* ip, ISave* isave);
 IOResult LoadScene(Interface* ip, ILoad* iload, std::string* error);
 
-// Through a file: written to a temporary name beside path, then renamed over it. FALSE with
-// *error naming the file and the reason.
+// Through a file. Saving writes a temporary file created exclusively beside path and renames it
+// over path once complete (see staged_write.h); loading takes only a regular file within the
+// input limit (see input_file.h). FALSE with *error naming the file and the reason.
 BOOL SaveSceneFile(Interface* ip, const std::string& path, std::string* error);
 BOOL LoadSceneFile(Interface* ip, const std::string& path, std::string* error);
