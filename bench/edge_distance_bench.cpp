@@ -1,10 +1,15 @@
 // The edge-gradient map's shading rate on the default terrain with the host's renderer on 1 to
-// 8 threads, the cache entry's build time by mesh size and on that terrain, and the grid's
-// nearest-edge query against a scan over every marked segment.
+// 15 threads, a large render of that terrain (no file written) and the writing of its picture,
+// the cache entry's build time by mesh size and on that terrain, and the grid's nearest-edge
+// query against a scan over every marked segment.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "edgegradient/edge_distance_fixture.h"
@@ -125,8 +130,77 @@ BENCHMARK(BM_ShadingThroughput)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
+    ->Arg(15)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// ---- A large render and its picture -----------------------------------------------------------
+
+// The default scene's map: open border or material boundaries, over 20 units.
+GradientEdge* BorderMap() {
+  auto* map = new GradientEdge;
+  map->pblock->SetValue(ge_open_edges, 0, 1);
+  map->pblock->SetValue(ge_matid, 0, 1);
+  map->pblock->SetValue(ge_conditions, 0, static_cast<int>(CONDITIONS_OR));
+  map->pblock->SetValue(ge_distance, 0, 20.0f);
+  return map;
+}
+
+RenderSettings LargeRender(int threads) {
+  RenderSettings s;
+  s.width = 1024;
+  s.height = 1024;
+  s.threads = threads;
+  return s;
+}
+
+// The render alone, as the render step does it before writing its picture.
+void BM_RenderTerrain(benchmark::State& state) {
+  SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
+  INode* node = DefaultTerrain();
+  if (node == nullptr) {
+    state.SkipWithError("the default terrain gave no mesh");
+    return;
+  }
+  GradientEdge* map = BorderMap();
+  const RenderSettings s = LargeRender(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(RenderTopView({{node, map}}, s));
+  state.SetItemsProcessed(state.iterations() * s.width * s.height);
+  map->DeleteMe();
+  ResetHost();
+}
+BENCHMARK(BM_RenderTerrain)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(15)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Writing that render's picture, which the render step does on its calling thread.
+void BM_WriteRenderPng(benchmark::State& state) {
+  SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
+  INode* node = DefaultTerrain();
+  if (node == nullptr) {
+    state.SkipWithError("the default terrain gave no mesh");
+    return;
+  }
+  GradientEdge* map = BorderMap();
+  const RenderImage image = RenderTopView({{node, map}}, LargeRender(0)).at(0);
+  map->DeleteMe();
+  ResetHost();
+  const std::string path = "edge_distance_bench-" + std::to_string(getpid()) + ".png";
+  for (auto _ : state) {
+    std::string error;
+    if (!image.WritePng(path, error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_WriteRenderPng)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // ---- Entry build by mesh size -----------------------------------------------------------------
 
