@@ -36,40 +36,33 @@ std::vector<Texmap*> DistinctMaps(const std::vector<RenderItem>& items) {
   return maps;
 }
 
-// Step 1: the per-frame update of every distinct map, on the calling thread.
+// Step 1: the per-frame update of every distinct map, on the calling thread while no thread
+// shades: the update may empty what the threads read.
 void UpdateMaps(const std::vector<Texmap*>& maps, TimeValue t) {
-  for (Texmap* map : maps) {
-    Interval valid = FOREVER;
-    map->Update(t, valid);
-  }
+  for (Texmap* map : maps) UpdateBetweenFrames(map, t);
 }
 
 // What every shading thread reads of the frame.
 struct Frame {
   const std::vector<RenderItem>* items = nullptr;
   std::vector<Matrix3> worldToObject;  // per item
-  std::vector<SurfaceSample> samples;
+  std::vector<WorldMesh> meshes;       // per item
   TopCamera camera;
   TimeValue time = 0;
   bool bump = false;
 };
 
-// Step 2: every node evaluated and drawn before any thread starts.
+// Step 2: every node evaluated on the calling thread before any thread starts.
 Frame SeeFrame(const std::vector<RenderItem>& items, const RenderSettings& s, TimeValue t) {
   Frame frame;
   frame.items = &items;
   frame.time = t;
   frame.bump = s.bump;
-  std::vector<WorldMesh> meshes;
   for (const RenderItem& item : items) {
-    meshes.push_back(WorldMeshOf(item.node, t));
+    frame.meshes.push_back(WorldMeshOf(item.node, t));
     frame.worldToObject.push_back(Inverse(item.node->GetObjectTM(t)));
   }
-  frame.camera = FitTopCamera(meshes, s.width, s.height);
-  frame.samples.assign(static_cast<size_t>(s.width) * s.height, SurfaceSample());
-  for (size_t i = 0; i < meshes.size(); ++i) {
-    RasteriseTopView(meshes[i], static_cast<int>(i), frame.camera, frame.samples);
-  }
+  frame.camera = FitTopCamera(frame.meshes, s.width, s.height);
   return frame;
 }
 
@@ -91,38 +84,49 @@ AColor ShadePixel(const Frame& frame, const SurfaceSample& s, ShadeContext& sc) 
   return AColor(grey, grey, grey, 1.0f);
 }
 
-// Step 3: rows handed out one at a time; each thread has its own shade context.
-void ShadeRows(const Frame& frame, std::atomic<int>& nextRow, RenderImage& image) {
+// Step 3: each thread draws every node into its band of rows, in the nodes' order, then shades
+// those rows with a shade context of its own. Bands interleave rows, so the threads' shares of
+// the picture are alike. A failure elsewhere stops the thread between rows.
+void DrawAndShadeBand(const Frame& frame, const RowBand& band, const std::atomic<bool>& stop,
+                      RenderImage& image) {
+  const int width = image.width();
+  std::vector<SurfaceSample> samples(static_cast<size_t>(band.Count(image.height())) * width);
+  for (size_t i = 0; i < frame.meshes.size(); ++i) {
+    RasteriseTopView(frame.meshes[i], static_cast<int>(i), frame.camera, band, samples);
+  }
   ShadeContext sc;
-  for (int y = nextRow++; y < image.height(); y = nextRow++) {
-    for (int x = 0; x < image.width(); ++x) {
-      const SurfaceSample& s = frame.samples[static_cast<size_t>(y) * image.width() + x];
+  for (int k = 0; k < band.Count(image.height()) && !stop; ++k) {
+    const int y = band.Row(k);
+    for (int x = 0; x < width; ++x) {
+      const SurfaceSample& s = samples[static_cast<size_t>(k) * width + x];
       if (s.item >= 0) image.at(x, y) = ShadePixel(frame, s, sc);
     }
   }
 }
 
-RenderImage ShadeFrame(const Frame& frame, int threads) {
+RenderImage ShadeFrame(const Frame& frame, const std::vector<Texmap*>& maps, int threads) {
   RenderImage image(frame.camera.width, frame.camera.height);
-  std::atomic<int> nextRow{0};
+  const int parts = std::min(threads, image.height());
+  std::atomic<bool> stop{false};
   std::exception_ptr failure;
   std::mutex failureMutex;
   std::vector<std::thread> workers;
-  for (int i = 0; i < threads; ++i) {
-    workers.emplace_back([&] {
+  const FrameShading shading(maps);
+  for (int i = 0; i < parts; ++i) {
+    workers.emplace_back([&, i] {
       try {
-        ShadeRows(frame, nextRow, image);
+        DrawAndShadeBand(frame, RowBand{i, parts}, stop, image);
       } catch (...) {
         std::lock_guard<std::mutex> lock(failureMutex);
         if (!failure) failure = std::current_exception();
-        nextRow = image.height();
+        stop = true;
       }
     });
   }
   // Step 4: every thread joined before the next frame's update.
   for (std::thread& w : workers) w.join();
   if (failure) std::rethrow_exception(failure);
-  return image;
+  return image;  // the frame's shading ends with its joined threads
 }
 
 }  // namespace
@@ -133,17 +137,24 @@ int DefaultRenderThreads() {
   return static_cast<int>(std::min<unsigned>(n, RenderSettings::kMaxThreads));
 }
 
-std::vector<RenderImage> RenderTopView(const std::vector<RenderItem>& items,
-                                       const RenderSettings& settings) {
+void RenderTopView(const std::vector<RenderItem>& items, const RenderSettings& settings,
+                   const FrameSink& onFrame) {
   CheckSettings(items, settings);
   const int threads = settings.threads == 0 ? DefaultRenderThreads() : settings.threads;
   const std::vector<Texmap*> maps = DistinctMaps(items);
   const MapsInRender inRender(maps);
-  std::vector<RenderImage> frames;
-  for (TimeValue t : settings.times) {
+  for (std::size_t k = 0; k < settings.times.size(); ++k) {
+    const TimeValue t = settings.times[k];
     UpdateMaps(maps, t);
     const Frame frame = SeeFrame(items, settings, t);
-    frames.push_back(ShadeFrame(frame, threads));
+    onFrame(k, ShadeFrame(frame, maps, threads));
   }
+}
+
+std::vector<RenderImage> RenderTopView(const std::vector<RenderItem>& items,
+                                       const RenderSettings& settings) {
+  std::vector<RenderImage> frames;
+  RenderTopView(items, settings,
+                [&](std::size_t, RenderImage&& frame) { frames.push_back(std::move(frame)); });
   return frames;
 }

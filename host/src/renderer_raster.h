@@ -37,6 +37,25 @@ struct TopCamera {
 // when it has no object or none that becomes a mesh.
 WorldMesh WorldMeshOf(INode* node, TimeValue t);
 TopCamera FitTopCamera(const std::vector<WorldMesh>& meshes, int width, int height);
-// Draws mesh as item into samples (width x height, row 0 at the top): the highest surface wins.
-void RasteriseTopView(const WorldMesh& mesh, int item, const TopCamera& camera,
+
+// Rows part, part + parts, part + 2 parts, ... of a picture (row 0 at the top), kept one after
+// another: what one of `parts` threads draws and shades.
+struct RowBand {
+  int part = 0;
+  int parts = 1;
+
+  // How many rows of a picture of that height fall in the band.
+  int Count(int height) const { return height > part ? (height - part + parts - 1) / parts : 0; }
+  // Row y's place in the band; y must be in it.
+  int Index(int y) const { return (y - part) / parts; }
+  int Row(int index) const { return part + index * parts; }
+  // The band's first row at y or below it in the picture.
+  int FirstFrom(int y) const {
+    return y <= part ? part : part + (y - part + parts - 1) / parts * parts;
+  }
+};
+
+// Draws mesh as item into samples (the band's rows of the picture, each width wide): the
+// highest surface wins, so every pixel comes out the same whatever the band.
+void RasteriseTopView(const WorldMesh& mesh, int item, const TopCamera& camera, const RowBand& band,
                       std::vector<SurfaceSample>& samples);
