@@ -28,6 +28,9 @@ bool WritePngFile(const std::string& path, int width, int height, int channels,
   img.width = static_cast<png_uint_32>(width);
   img.height = static_cast<png_uint_32>(height);
   img.format = Format(channels);
+  // Speed over size: the pictures are written on the caller's thread after a render, where the
+  // default compression cost as much as shading a quarter of the picture.
+  img.flags = PNG_IMAGE_FLAG_FAST;
   if (png_image_write_to_file(&img, temp.c_str(), 0, pixels, 0, nullptr) == 0) {
     error = temp + ": " + img.message;
     png_image_free(&img);
