@@ -87,6 +87,15 @@ INode* DefaultTerrain() {
   return land->mesh.getNumFaces() > 0 ? node : nullptr;
 }
 
+// The default terrain with the module's resources at hand for its maps; none, and the
+// benchmark skipped, when the generation gave no mesh.
+INode* ShadedTerrain(benchmark::State& state) {
+  SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
+  INode* node = DefaultTerrain();
+  if (node == nullptr) state.SkipWithError("the default terrain gave no mesh");
+  return node;
+}
+
 // Open border and material boundaries, as the default scene's map bands its terrain.
 EdgeConditions BandConditions() {
   EdgeConditions c;
@@ -95,6 +104,12 @@ EdgeConditions BandConditions() {
   c.matid_eq = EQUALITY_DIFFERENCE;
   c.Distance = 4.0f;
   return c;
+}
+
+// Render threads side by side: 1, 2, 4, 8 and every core of the machine kind (15).
+void RenderThreads(benchmark::internal::Benchmark* b) {
+  for (int threads : {1, 2, 4, 8, 15}) b->Arg(threads);
+  b->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 // ---- Shading throughput -----------------------------------------------------------------------
@@ -112,12 +127,8 @@ class EntryKeepingMap : public Texmap {
 };
 
 void BM_ShadingThroughput(benchmark::State& state) {
-  SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
-  INode* node = DefaultTerrain();
-  if (node == nullptr) {
-    state.SkipWithError("the default terrain gave no mesh");
-    return;
-  }
+  INode* node = ShadedTerrain(state);
+  if (node == nullptr) return;
   auto* map = new GradientEdge;
   map->pblock->SetValue(ge_open_edges, 0, 1);
   map->pblock->SetValue(ge_matid, 0, 1);
@@ -137,14 +148,7 @@ void BM_ShadingThroughput(benchmark::State& state) {
   map->DeleteMe();
   ResetHost();
 }
-BENCHMARK(BM_ShadingThroughput)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(15)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadingThroughput)->Apply(RenderThreads);
 
 // ---- A large render and its picture -----------------------------------------------------------
 
@@ -168,12 +172,8 @@ RenderSettings LargeRender(int threads) {
 
 // The render alone, as the render step does it before writing its picture.
 void BM_RenderTerrain(benchmark::State& state) {
-  SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
-  INode* node = DefaultTerrain();
-  if (node == nullptr) {
-    state.SkipWithError("the default terrain gave no mesh");
-    return;
-  }
+  INode* node = ShadedTerrain(state);
+  if (node == nullptr) return;
   GradientEdge* map = BorderMap();
   const RenderSettings s = LargeRender(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(RenderTopView({{node, map}}, s));
@@ -181,23 +181,12 @@ void BM_RenderTerrain(benchmark::State& state) {
   map->DeleteMe();
   ResetHost();
 }
-BENCHMARK(BM_RenderTerrain)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(15)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTerrain)->Apply(RenderThreads);
 
 // Writing that render's picture, which the render step does on its calling thread.
 void BM_WriteRenderPng(benchmark::State& state) {
-  SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
-  INode* node = DefaultTerrain();
-  if (node == nullptr) {
-    state.SkipWithError("the default terrain gave no mesh");
-    return;
-  }
+  INode* node = ShadedTerrain(state);
+  if (node == nullptr) return;
   GradientEdge* map = BorderMap();
   const RenderImage image = RenderTopView({{node, map}}, LargeRender(0)).at(0);
   map->DeleteMe();

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "grid_mesh.h"
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
@@ -35,21 +36,15 @@ class WatchingMap : public Texmap {
   std::atomic<bool> shadedOutsideAFrame{false};
 };
 
-INode* Triangle() {
+INode* Square() {
   TriObject* tri = CreateNewTriObject();
-  Mesh& m = tri->GetMesh();
-  m.setNumVerts(3);
-  m.setVert(0, 0, 0, 0);
-  m.setVert(1, 1, 0, 0);
-  m.setVert(2, 0, 1, 0);
-  m.setNumFaces(1);
-  m.faces[0].setVerts(0, 1, 2);
+  tri->GetMesh() = Grid(1, 1);
   return GetCOREInterface()->CreateObjectNode(tri);
 }
 
 TEST(RenderTurns, RendersAndSampleSlotsSharingAMapNeverUpdateItWhileAFrameShades) {
   ResetHost();
-  INode* node = Triangle();
+  INode* node = Square();
   auto* shared = new WatchingMap;
   auto* own = new WatchingMap;
   RenderSettings s;
