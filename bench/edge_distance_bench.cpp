@@ -4,6 +4,7 @@
 // query against a scan over every marked segment.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -106,6 +107,21 @@ EdgeConditions BandConditions() {
   return c;
 }
 
+// The CPU time of every thread of the process so far, in seconds: per sample, it shows what
+// threads lose to each other, whatever else the machine runs.
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+void CountCpuPerSample(benchmark::State& state, double cpuBefore, std::int64_t samples) {
+  const double cpu = ProcessCpuSeconds() - cpuBefore;
+  state.counters["cpu_ns_per_sample"] =
+      cpu * 1e9 / static_cast<double>(state.iterations() * samples);
+}
+
 // Render threads side by side: 1, 2, 4, 8 and every core of the machine kind (15).
 void RenderThreads(benchmark::internal::Benchmark* b) {
   for (int threads : {1, 2, 4, 8, 15}) b->Arg(threads);
@@ -143,7 +159,9 @@ void BM_ShadingThroughput(benchmark::State& state) {
   std::int64_t covered = 0;
   const RenderImage first = RenderTopView({{node, &keeping}}, s).at(0);
   for (const AColor& c : first.pixels()) covered += c.a > 0.0f ? 1 : 0;
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) benchmark::DoNotOptimize(RenderTopView({{node, &keeping}}, s));
+  CountCpuPerSample(state, cpuBefore, covered);
   state.SetItemsProcessed(state.iterations() * covered);
   map->DeleteMe();
   ResetHost();
@@ -176,7 +194,9 @@ void BM_RenderTerrain(benchmark::State& state) {
   if (node == nullptr) return;
   GradientEdge* map = BorderMap();
   const RenderSettings s = LargeRender(static_cast<int>(state.range(0)));
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) benchmark::DoNotOptimize(RenderTopView({{node, map}}, s));
+  CountCpuPerSample(state, cpuBefore, static_cast<std::int64_t>(s.width) * s.height);
   state.SetItemsProcessed(state.iterations() * s.width * s.height);
   map->DeleteMe();
   ResetHost();

@@ -84,42 +84,54 @@ AColor ShadePixel(const Frame& frame, const SurfaceSample& s, ShadeContext& sc) 
   return AColor(grey, grey, grey, 1.0f);
 }
 
-// Step 3: each thread draws every node into its band of rows, in the nodes' order, then shades
-// those rows with a shade context of its own. Bands interleave rows, so the threads' shares of
-// the picture are alike. A failure elsewhere stops the thread between rows.
-void DrawAndShadeBand(const Frame& frame, const RowBand& band, const std::atomic<bool>& stop,
-                      RenderImage& image) {
+// Step 3: threads take bands of rows in turn; each draws every node into its band, in the
+// nodes' order, then shades the band with a shade context of its own. A failure elsewhere
+// stops the thread before its next band.
+struct Bands {
+  int rows = 1;   // of each band but the last
+  int count = 1;  // bands in the picture
+  std::atomic<int> next{0};
+  std::atomic<bool> stop{false};
+};
+
+void DrawAndShadeBands(const Frame& frame, Bands& bands, RenderImage& image) {
   const int width = image.width();
-  std::vector<SurfaceSample> samples(static_cast<size_t>(band.Count(image.height())) * width);
-  for (size_t i = 0; i < frame.meshes.size(); ++i) {
-    RasteriseTopView(frame.meshes[i], static_cast<int>(i), frame.camera, band, samples);
-  }
   ShadeContext sc;
-  for (int k = 0; k < band.Count(image.height()) && !stop; ++k) {
-    const int y = band.Row(k);
-    for (int x = 0; x < width; ++x) {
-      const SurfaceSample& s = samples[static_cast<size_t>(k) * width + x];
-      if (s.item >= 0) image.at(x, y) = ShadePixel(frame, s, sc);
+  std::vector<SurfaceSample> samples;
+  for (int b = bands.next++; b < bands.count && !bands.stop; b = bands.next++) {
+    const RowBand band{b * bands.rows, std::min(bands.rows, image.height() - b * bands.rows)};
+    samples.assign(static_cast<size_t>(band.count) * width, SurfaceSample());
+    for (size_t i = 0; i < frame.meshes.size(); ++i) {
+      RasteriseTopView(frame.meshes[i], static_cast<int>(i), frame.camera, band, samples);
+    }
+    for (int k = 0; k < band.count; ++k) {
+      for (int x = 0; x < width; ++x) {
+        const SurfaceSample& s = samples[static_cast<size_t>(k) * width + x];
+        if (s.item >= 0) image.at(x, band.first + k) = ShadePixel(frame, s, sc);
+      }
     }
   }
 }
 
 RenderImage ShadeFrame(const Frame& frame, const std::vector<Texmap*>& maps, int threads) {
   RenderImage image(frame.camera.width, frame.camera.height);
-  const int parts = std::min(threads, image.height());
-  std::atomic<bool> stop{false};
+  // About eight bands a thread: small enough to share out evenly, few enough that going over
+  // every face once a band stays cheap.
+  Bands bands;
+  bands.rows = std::max(1, (image.height() + 8 * threads - 1) / (8 * threads));
+  bands.count = (image.height() + bands.rows - 1) / bands.rows;
   std::exception_ptr failure;
   std::mutex failureMutex;
   std::vector<std::thread> workers;
   const FrameShading shading(maps);
-  for (int i = 0; i < parts; ++i) {
-    workers.emplace_back([&, i] {
+  for (int i = 0; i < std::min(threads, bands.count); ++i) {
+    workers.emplace_back([&] {
       try {
-        DrawAndShadeBand(frame, RowBand{i, parts}, stop, image);
+        DrawAndShadeBands(frame, bands, image);
       } catch (...) {
         std::lock_guard<std::mutex> lock(failureMutex);
         if (!failure) failure = std::current_exception();
-        stop = true;
+        bands.stop = true;
       }
     });
   }

@@ -94,17 +94,16 @@ void DrawTriangle(const WorldMesh& mesh, int item, int face, const TopCamera& ca
   const PixelPoint a = ToPixels(camera, p0), b = ToPixels(camera, p1), c = ToPixels(camera, p2);
   const double area = EdgeFunction(a, b, c.x, c.y);
   if (area == 0.0 || !std::isfinite(area)) return;
-  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+  const int y0 = std::max(band.first, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
   const int y1 =
-      std::min(camera.height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-  const int first = band.FirstFrom(y0);
-  if (first > y1) return;  // none of the band's rows
+      std::min(band.first + band.count - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+  if (y0 > y1) return;  // none of the band's rows
   Point3 normal = Normalize((p1 - p0) ^ (p2 - p0));
   if (normal.z < 0.0f) normal = -normal;  // seen from above either way
   const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
   const int x1 = std::min(camera.width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-  for (int y = first; y <= y1; y += band.parts) {
-    SurfaceSample* row = &samples[static_cast<size_t>(band.Index(y)) * camera.width];
+  for (int y = y0; y <= y1; ++y) {
+    SurfaceSample* row = &samples[static_cast<size_t>(y - band.first) * camera.width];
     for (int x = x0; x <= x1; ++x) {
       const double px = x + 0.5, py = y + 0.5;
       const double w0 = EdgeFunction(b, c, px, py) / area;

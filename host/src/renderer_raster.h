@@ -38,21 +38,11 @@ struct TopCamera {
 WorldMesh WorldMeshOf(INode* node, TimeValue t);
 TopCamera FitTopCamera(const std::vector<WorldMesh>& meshes, int width, int height);
 
-// Rows part, part + parts, part + 2 parts, ... of a picture (row 0 at the top), kept one after
-// another: what one of `parts` threads draws and shades.
+// A band of `count` rows of a picture from row `first` (row 0 at the top), kept one after
+// another: what one thread draws and shades at a time.
 struct RowBand {
-  int part = 0;
-  int parts = 1;
-
-  // How many rows of a picture of that height fall in the band.
-  int Count(int height) const { return height > part ? (height - part + parts - 1) / parts : 0; }
-  // Row y's place in the band; y must be in it.
-  int Index(int y) const { return (y - part) / parts; }
-  int Row(int index) const { return part + index * parts; }
-  // The band's first row at y or below it in the picture.
-  int FirstFrom(int y) const {
-    return y <= part ? part : part + (y - part + parts - 1) / parts * parts;
-  }
+  int first = 0;
+  int count = 0;
 };
 
 // Draws mesh as item into samples (the band's rows of the picture, each width wide): the
