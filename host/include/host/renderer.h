@@ -10,9 +10,10 @@
 //   pixel centres; the highest surface wins, and of equal heights the first drawn (nodes in the
 //   order given, faces in order).
 // - Each frame calls Update once for every distinct map on the calling thread, evaluates every
-//   node, then shades the covered pixels on the threads asked for, joining them all before the
-//   next frame. Every thread owns its shade context and resets it for every pixel, so the
-//   picture is the same for any thread count. Uncovered pixels stay transparent.
+//   node, then draws and shades the picture on the threads asked for, each taking bands of rows
+//   in turn, joining them all before the next frame. Every thread owns its shade context and resets
+//   it for every pixel, so the picture is the same for any thread count. Uncovered pixels stay
+//   transparent.
 // - A map's Update runs only while no thread of a frame shades with it, so it may empty caches
 //   that shading reads without a lock: renders that share a map take turns (a later one waits
 //   to start until the earlier one has ended), and the renderer checks, once per frame, that
@@ -109,5 +110,6 @@ bool OutsideRenderWith(Texmap* map, const std::function<void()>& use);
 
 // The material editor's sample slot: a size x size square of map shaded with contexts that
 // belong to the material editor and have no node, the point running from (0, 0, 0) to
-// (1, 1, 0) in every frame. Throws std::invalid_argument for a size outside 1 to 8192 or no map.
+// (1, 1, 0) in every frame. It takes its turn with renders of the same map, as they do. Throws
+// std::invalid_argument for a size outside 1 to 8192 or no map.
 RenderImage RenderMtlEditorSample(Texmap* map, int size, TimeValue t = 0);
