@@ -1,10 +1,16 @@
 // The edge-gradient map's shading rate on the default terrain with the host's renderer on 1 to
-// 8 threads, the cache entry's build time by mesh size and on that terrain, and the grid's
-// nearest-edge query against a scan over every marked segment.
+// 15 threads, a large render of that terrain (no file written) and the writing of its picture,
+// the cache entry's build time by mesh size and on that terrain, and the grid's nearest-edge
+// query against a scan over every marked segment.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "edgegradient/edge_distance_fixture.h"
@@ -82,6 +88,15 @@ INode* DefaultTerrain() {
   return land->mesh.getNumFaces() > 0 ? node : nullptr;
 }
 
+// The default terrain with the module's resources at hand for its maps; none, and the
+// benchmark skipped, when the generation gave no mesh.
+INode* ShadedTerrain(benchmark::State& state) {
+  SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
+  INode* node = DefaultTerrain();
+  if (node == nullptr) state.SkipWithError("the default terrain gave no mesh");
+  return node;
+}
+
 // Open border and material boundaries, as the default scene's map bands its terrain.
 EdgeConditions BandConditions() {
   EdgeConditions c;
@@ -92,41 +107,121 @@ EdgeConditions BandConditions() {
   return c;
 }
 
+// The CPU time of every thread of the process so far, in seconds: per sample, it shows what
+// threads lose to each other, whatever else the machine runs.
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+void CountCpuPerSample(benchmark::State& state, double cpuBefore, std::int64_t samples) {
+  const double cpu = ProcessCpuSeconds() - cpuBefore;
+  state.counters["cpu_ns_per_sample"] =
+      cpu * 1e9 / static_cast<double>(state.iterations() * samples);
+}
+
+// Render threads side by side: 1, 2, 4, 8 and every core of the machine kind (15).
+void RenderThreads(benchmark::internal::Benchmark* b) {
+  for (int threads : {1, 2, 4, 8, 15}) b->Arg(threads);
+  b->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 // ---- Shading throughput -----------------------------------------------------------------------
 
+// Shades with the map but never updates it, so its node keeps the entry of the first frame and
+// every sample after that measures the lookup of a built entry and the distance query.
+class EntryKeepingMap : public Texmap {
+ public:
+  explicit EntryKeepingMap(GradientEdge* map) : map_(map) {}
+  AColor EvalColor(ShadeContext& sc) override { return map_->EvalColor(sc); }
+  void Update(TimeValue, Interval&) override {}
+
+ private:
+  GradientEdge* map_;
+};
+
 void BM_ShadingThroughput(benchmark::State& state) {
-  SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
-  INode* node = DefaultTerrain();
-  if (node == nullptr) {
-    state.SkipWithError("the default terrain gave no mesh");
-    return;
-  }
+  INode* node = ShadedTerrain(state);
+  if (node == nullptr) return;
   auto* map = new GradientEdge;
   map->pblock->SetValue(ge_open_edges, 0, 1);
   map->pblock->SetValue(ge_matid, 0, 1);
   map->pblock->SetValue(ge_distance, 0, 4.0f);
+  Interval valid = FOREVER;
+  map->Update(0, valid);
+  EntryKeepingMap keeping(map);
   RenderSettings s;
   s.width = 256;
   s.height = 256;
   s.threads = static_cast<int>(state.range(0));
   std::int64_t covered = 0;
-  for (auto _ : state) {
-    const std::vector<RenderImage> frame = RenderTopView({{node, map}}, s);
-    if (covered == 0) {
-      for (const AColor& c : frame[0].pixels()) covered += c.a > 0.0f ? 1 : 0;
-    }
-  }
+  const RenderImage first = RenderTopView({{node, &keeping}}, s).at(0);
+  for (const AColor& c : first.pixels()) covered += c.a > 0.0f ? 1 : 0;
+  const double cpuBefore = ProcessCpuSeconds();
+  for (auto _ : state) benchmark::DoNotOptimize(RenderTopView({{node, &keeping}}, s));
+  CountCpuPerSample(state, cpuBefore, covered);
   state.SetItemsProcessed(state.iterations() * covered);
   map->DeleteMe();
   ResetHost();
 }
-BENCHMARK(BM_ShadingThroughput)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadingThroughput)->Apply(RenderThreads);
+
+// ---- A large render and its picture -----------------------------------------------------------
+
+// The default scene's map: open border or material boundaries, over 20 units.
+GradientEdge* BorderMap() {
+  auto* map = new GradientEdge;
+  map->pblock->SetValue(ge_open_edges, 0, 1);
+  map->pblock->SetValue(ge_matid, 0, 1);
+  map->pblock->SetValue(ge_conditions, 0, static_cast<int>(CONDITIONS_OR));
+  map->pblock->SetValue(ge_distance, 0, 20.0f);
+  return map;
+}
+
+RenderSettings LargeRender(int threads) {
+  RenderSettings s;
+  s.width = 1024;
+  s.height = 1024;
+  s.threads = threads;
+  return s;
+}
+
+// The render alone, as the render step does it before writing its picture.
+void BM_RenderTerrain(benchmark::State& state) {
+  INode* node = ShadedTerrain(state);
+  if (node == nullptr) return;
+  GradientEdge* map = BorderMap();
+  const RenderSettings s = LargeRender(static_cast<int>(state.range(0)));
+  const double cpuBefore = ProcessCpuSeconds();
+  for (auto _ : state) benchmark::DoNotOptimize(RenderTopView({{node, map}}, s));
+  CountCpuPerSample(state, cpuBefore, static_cast<std::int64_t>(s.width) * s.height);
+  state.SetItemsProcessed(state.iterations() * s.width * s.height);
+  map->DeleteMe();
+  ResetHost();
+}
+BENCHMARK(BM_RenderTerrain)->Apply(RenderThreads);
+
+// Writing that render's picture, which the render step does on its calling thread.
+void BM_WriteRenderPng(benchmark::State& state) {
+  INode* node = ShadedTerrain(state);
+  if (node == nullptr) return;
+  GradientEdge* map = BorderMap();
+  const RenderImage image = RenderTopView({{node, map}}, LargeRender(0)).at(0);
+  map->DeleteMe();
+  ResetHost();
+  const std::string path = "edge_distance_bench-" + std::to_string(getpid()) + ".png";
+  for (auto _ : state) {
+    std::string error;
+    if (!image.WritePng(path, error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_WriteRenderPng)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // ---- Entry build by mesh size -----------------------------------------------------------------
 

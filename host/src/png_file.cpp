@@ -29,6 +29,9 @@ bool WritePngFile(const std::string& path, int width, int height, int channels,
   img.width = static_cast<png_uint_32>(width);
   img.height = static_cast<png_uint_32>(height);
   img.format = Format(channels);
+  // Speed over size: the pictures are written on the caller's thread after a render, where the
+  // default compression cost as much as shading a quarter of the picture.
+  img.flags = PNG_IMAGE_FLAG_FAST;
   StagedWrite file(path);
   if (!file.Open(&error)) return false;
   // The stream writes through its own copy of the descriptor and is closed before the rename.

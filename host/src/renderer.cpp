@@ -36,40 +36,33 @@ std::vector<Texmap*> DistinctMaps(const std::vector<RenderItem>& items) {
   return maps;
 }
 
-// Step 1: the per-frame update of every distinct map, on the calling thread.
+// Step 1: the per-frame update of every distinct map, on the calling thread while no thread
+// shades: the update may empty what the threads read.
 void UpdateMaps(const std::vector<Texmap*>& maps, TimeValue t) {
-  for (Texmap* map : maps) {
-    Interval valid = FOREVER;
-    map->Update(t, valid);
-  }
+  for (Texmap* map : maps) UpdateBetweenFrames(map, t);
 }
 
 // What every shading thread reads of the frame.
 struct Frame {
   const std::vector<RenderItem>* items = nullptr;
   std::vector<Matrix3> worldToObject;  // per item
-  std::vector<SurfaceSample> samples;
+  std::vector<WorldMesh> meshes;       // per item
   TopCamera camera;
   TimeValue time = 0;
   bool bump = false;
 };
 
-// Step 2: every node evaluated and drawn before any thread starts.
+// Step 2: every node evaluated on the calling thread before any thread starts.
 Frame SeeFrame(const std::vector<RenderItem>& items, const RenderSettings& s, TimeValue t) {
   Frame frame;
   frame.items = &items;
   frame.time = t;
   frame.bump = s.bump;
-  std::vector<WorldMesh> meshes;
   for (const RenderItem& item : items) {
-    meshes.push_back(WorldMeshOf(item.node, t));
+    frame.meshes.push_back(WorldMeshOf(item.node, t));
     frame.worldToObject.push_back(Inverse(item.node->GetObjectTM(t)));
   }
-  frame.camera = FitTopCamera(meshes, s.width, s.height);
-  frame.samples.assign(static_cast<size_t>(s.width) * s.height, SurfaceSample());
-  for (size_t i = 0; i < meshes.size(); ++i) {
-    RasteriseTopView(meshes[i], static_cast<int>(i), frame.camera, frame.samples);
-  }
+  frame.camera = FitTopCamera(frame.meshes, s.width, s.height);
   return frame;
 }
 
@@ -91,38 +84,61 @@ AColor ShadePixel(const Frame& frame, const SurfaceSample& s, ShadeContext& sc) 
   return AColor(grey, grey, grey, 1.0f);
 }
 
-// Step 3: rows handed out one at a time; each thread has its own shade context.
-void ShadeRows(const Frame& frame, std::atomic<int>& nextRow, RenderImage& image) {
+// Step 3: threads take bands of rows in turn; each draws every node into its band, in the
+// nodes' order, then shades the band with a shade context of its own. A failure elsewhere
+// stops the thread before its next band.
+struct Bands {
+  int rows = 1;   // of each band but the last
+  int count = 1;  // bands in the picture
+  std::atomic<int> next{0};
+  std::atomic<bool> stop{false};
+};
+
+void DrawAndShadeBands(const Frame& frame, Bands& bands, RenderImage& image) {
+  const int width = image.width();
   ShadeContext sc;
-  for (int y = nextRow++; y < image.height(); y = nextRow++) {
-    for (int x = 0; x < image.width(); ++x) {
-      const SurfaceSample& s = frame.samples[static_cast<size_t>(y) * image.width() + x];
-      if (s.item >= 0) image.at(x, y) = ShadePixel(frame, s, sc);
+  std::vector<SurfaceSample> samples;
+  for (int b = bands.next++; b < bands.count && !bands.stop; b = bands.next++) {
+    const RowBand band{b * bands.rows, std::min(bands.rows, image.height() - b * bands.rows)};
+    samples.assign(static_cast<size_t>(band.count) * width, SurfaceSample());
+    for (size_t i = 0; i < frame.meshes.size(); ++i) {
+      RasteriseTopView(frame.meshes[i], static_cast<int>(i), frame.camera, band, samples);
+    }
+    for (int k = 0; k < band.count; ++k) {
+      for (int x = 0; x < width; ++x) {
+        const SurfaceSample& s = samples[static_cast<size_t>(k) * width + x];
+        if (s.item >= 0) image.at(x, band.first + k) = ShadePixel(frame, s, sc);
+      }
     }
   }
 }
 
-RenderImage ShadeFrame(const Frame& frame, int threads) {
+RenderImage ShadeFrame(const Frame& frame, const std::vector<Texmap*>& maps, int threads) {
   RenderImage image(frame.camera.width, frame.camera.height);
-  std::atomic<int> nextRow{0};
+  // About eight bands a thread: small enough to share out evenly, few enough that going over
+  // every face once a band stays cheap.
+  Bands bands;
+  bands.rows = std::max(1, (image.height() + 8 * threads - 1) / (8 * threads));
+  bands.count = (image.height() + bands.rows - 1) / bands.rows;
   std::exception_ptr failure;
   std::mutex failureMutex;
   std::vector<std::thread> workers;
-  for (int i = 0; i < threads; ++i) {
+  const FrameShading shading(maps);
+  for (int i = 0; i < std::min(threads, bands.count); ++i) {
     workers.emplace_back([&] {
       try {
-        ShadeRows(frame, nextRow, image);
+        DrawAndShadeBands(frame, bands, image);
       } catch (...) {
         std::lock_guard<std::mutex> lock(failureMutex);
         if (!failure) failure = std::current_exception();
-        nextRow = image.height();
+        bands.stop = true;
       }
     });
   }
   // Step 4: every thread joined before the next frame's update.
   for (std::thread& w : workers) w.join();
   if (failure) std::rethrow_exception(failure);
-  return image;
+  return image;  // the frame's shading ends with its joined threads
 }
 
 }  // namespace
@@ -133,17 +149,24 @@ int DefaultRenderThreads() {
   return static_cast<int>(std::min<unsigned>(n, RenderSettings::kMaxThreads));
 }
 
-std::vector<RenderImage> RenderTopView(const std::vector<RenderItem>& items,
-                                       const RenderSettings& settings) {
+void RenderTopView(const std::vector<RenderItem>& items, const RenderSettings& settings,
+                   const FrameSink& onFrame) {
   CheckSettings(items, settings);
   const int threads = settings.threads == 0 ? DefaultRenderThreads() : settings.threads;
   const std::vector<Texmap*> maps = DistinctMaps(items);
   const MapsInRender inRender(maps);
-  std::vector<RenderImage> frames;
-  for (TimeValue t : settings.times) {
+  for (std::size_t k = 0; k < settings.times.size(); ++k) {
+    const TimeValue t = settings.times[k];
     UpdateMaps(maps, t);
     const Frame frame = SeeFrame(items, settings, t);
-    frames.push_back(ShadeFrame(frame, threads));
+    onFrame(k, ShadeFrame(frame, maps, threads));
   }
+}
+
+std::vector<RenderImage> RenderTopView(const std::vector<RenderItem>& items,
+                                       const RenderSettings& settings) {
+  std::vector<RenderImage> frames;
+  RenderTopView(items, settings,
+                [&](std::size_t, RenderImage&& frame) { frames.push_back(std::move(frame)); });
   return frames;
 }

@@ -86,7 +86,7 @@ double EdgeFunction(const PixelPoint& a, const PixelPoint& b, double x, double y
 }
 
 void DrawTriangle(const WorldMesh& mesh, int item, int face, const TopCamera& camera,
-                  std::vector<SurfaceSample>& samples) {
+                  const RowBand& band, std::vector<SurfaceSample>& samples) {
   const Face& f = mesh.faces[static_cast<size_t>(face)];
   const Point3& p0 = mesh.verts[f.v[0]];
   const Point3& p1 = mesh.verts[f.v[1]];
@@ -94,14 +94,16 @@ void DrawTriangle(const WorldMesh& mesh, int item, int face, const TopCamera& ca
   const PixelPoint a = ToPixels(camera, p0), b = ToPixels(camera, p1), c = ToPixels(camera, p2);
   const double area = EdgeFunction(a, b, c.x, c.y);
   if (area == 0.0 || !std::isfinite(area)) return;
+  const int y0 = std::max(band.first, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+  const int y1 =
+      std::min(band.first + band.count - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+  if (y0 > y1) return;  // none of the band's rows
   Point3 normal = Normalize((p1 - p0) ^ (p2 - p0));
   if (normal.z < 0.0f) normal = -normal;  // seen from above either way
   const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
   const int x1 = std::min(camera.width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-  const int y1 =
-      std::min(camera.height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
   for (int y = y0; y <= y1; ++y) {
+    SurfaceSample* row = &samples[static_cast<size_t>(y - band.first) * camera.width];
     for (int x = x0; x <= x1; ++x) {
       const double px = x + 0.5, py = y + 0.5;
       const double w0 = EdgeFunction(b, c, px, py) / area;
@@ -109,7 +111,7 @@ void DrawTriangle(const WorldMesh& mesh, int item, int face, const TopCamera& ca
       const double w2 = EdgeFunction(a, b, px, py) / area;
       if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
       const double z = w0 * p0.z + w1 * p1.z + w2 * p2.z;
-      SurfaceSample& s = samples[static_cast<size_t>(y) * camera.width + x];
+      SurfaceSample& s = row[x];
       if (s.item >= 0 && !(z > s.point.z)) continue;
       s.item = item;
       s.face = face;
@@ -122,12 +124,12 @@ void DrawTriangle(const WorldMesh& mesh, int item, int face, const TopCamera& ca
 
 }  // namespace
 
-void RasteriseTopView(const WorldMesh& mesh, int item, const TopCamera& camera,
+void RasteriseTopView(const WorldMesh& mesh, int item, const TopCamera& camera, const RowBand& band,
                       std::vector<SurfaceSample>& samples) {
   for (int f = 0; f < static_cast<int>(mesh.faces.size()); ++f) {
     const Face& face = mesh.faces[static_cast<size_t>(f)];
     const size_t n = mesh.verts.size();
     if (face.v[0] >= n || face.v[1] >= n || face.v[2] >= n) continue;
-    DrawTriangle(mesh, item, f, camera, samples);
+    DrawTriangle(mesh, item, f, camera, band, samples);
   }
 }

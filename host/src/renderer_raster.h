@@ -37,6 +37,15 @@ struct TopCamera {
 // when it has no object or none that becomes a mesh.
 WorldMesh WorldMeshOf(INode* node, TimeValue t);
 TopCamera FitTopCamera(const std::vector<WorldMesh>& meshes, int width, int height);
-// Draws mesh as item into samples (width x height, row 0 at the top): the highest surface wins.
-void RasteriseTopView(const WorldMesh& mesh, int item, const TopCamera& camera,
+
+// A band of `count` rows of a picture from row `first` (row 0 at the top), kept one after
+// another: what one thread draws and shades at a time.
+struct RowBand {
+  int first = 0;
+  int count = 0;
+};
+
+// Draws mesh as item into samples (the band's rows of the picture, each width wide): the
+// highest surface wins, so every pixel comes out the same whatever the band.
+void RasteriseTopView(const WorldMesh& mesh, int item, const TopCamera& camera, const RowBand& band,
                       std::vector<SurfaceSample>& samples);

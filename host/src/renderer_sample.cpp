@@ -1,5 +1,6 @@
 // The material editor's sample slot.
 #include <stdexcept>
+#include <vector>
 
 #include "host/renderer.h"
 #include "host/shading.h"
@@ -10,10 +11,11 @@ RenderImage RenderMtlEditorSample(Texmap* map, int size, TimeValue t) {
   if (size < 1 || size > RenderSettings::kMaxSide) {
     throw std::invalid_argument("renderer: sample size must be 1 to 8192");
   }
-  const MapsInRender inRender({map});
-  Interval valid = FOREVER;
-  map->Update(t, valid);
+  const std::vector<Texmap*> maps{map};
+  const MapsInRender inRender(maps);
+  UpdateBetweenFrames(map, t);
   RenderImage image(size, size);
+  const FrameShading shading(maps);
   ShadeContext sc;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {

@@ -124,6 +124,37 @@ TEST_F(RendererTest, EveryFrameUpdatesEachMapOnceAndAnyThreadCountGivesTheSamePi
   EXPECT_FALSE(one[0] == one[1]);
 }
 
+TEST_F(RendererTest, EachFrameIsHandedOverBeforeTheNextIsShaded) {
+  INode* node = AddNode(Square(4, 0));
+  PositionMap* map = NewMap();
+  RenderSettings s;
+  s.width = 12;
+  s.height = 9;
+  s.threads = 4;
+  s.times = {30, 10, 20};
+  const std::vector<RenderImage> all = RenderTopView({{node, map}}, s);
+  map->updates = 0;
+  std::vector<size_t> order;
+  RenderTopView({{node, map}}, s, [&](size_t k, RenderImage&& frame) {
+    EXPECT_EQ(map->updates.load(), static_cast<int>(k) + 1) << "no later frame updated yet";
+    EXPECT_FALSE(FrameShadingWith(map)) << "its threads have joined";
+    EXPECT_TRUE(frame == all.at(k));
+    order.push_back(k);
+  });
+  EXPECT_EQ(order, (std::vector<size_t>{0, 1, 2}));
+
+  // A failure of the taker ends the render, and the map is free for the next one.
+  int taken = 0;
+  EXPECT_THROW(RenderTopView({{node, map}}, s,
+                             [&](size_t, RenderImage&&) {
+                               ++taken;
+                               throw std::runtime_error("disk full");
+                             }),
+               std::runtime_error);
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(RenderTopView({{node, map}}, s).size(), 3u);
+}
+
 TEST_F(RendererTest, BumpModeLightsTheFaceNormalPlusThePerturbation) {
   INode* node = AddNode(Square(4, 0));
   PositionMap* map = NewMap();

@@ -42,17 +42,22 @@ std::filesystem::path PictureName(const RenderDescription& d, std::size_t k) {
 
 void RenderStep(const StepDescription& step, const SceneNodes& nodes,
                 const std::filesystem::path& outDir) {
+  if (step.render.times.size() > kMaxRenderTimes) {
+    throw std::runtime_error("render: " + std::to_string(step.render.times.size()) +
+                             " times listed; at most " + std::to_string(kMaxRenderTimes));
+  }
   const RenderSettings settings = Settings(step.render);
-  const std::vector<RenderImage> images = RenderTopView(Items(step, nodes), settings);
+  const std::vector<RenderItem> items = Items(step, nodes);
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
   if (ec) throw OutputError(outDir.string() + ": cannot be made: " + ec.message());
-  for (std::size_t k = 0; k < images.size(); ++k) {
+  // Each picture is written as soon as it is shaded, so one frame is held at a time.
+  RenderTopView(items, settings, [&](std::size_t k, RenderImage&& image) {
     const std::filesystem::path path = outDir / PictureName(step.render, k);
     std::string error;
-    if (!images[k].WritePng(path.string(), error)) throw OutputError(error);
+    if (!image.WritePng(path.string(), error)) throw OutputError(error);
     std::printf("render \"%s\": %d x %d, %d threads, time %d%s\n", path.string().c_str(),
                 settings.width, settings.height, settings.threads, settings.times[k],
                 settings.bump ? ", bump" : "");
-  }
+  });
 }

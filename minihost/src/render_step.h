@@ -2,14 +2,19 @@
 // written as PNG into the output folder.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "scene_builder.h"
 #include "scene_description.h"
 
+// The longest list of times one step renders.
+constexpr std::size_t kMaxRenderTimes = 1000;
+
 // One picture per time: the step's file name, or with several times "<stem>-<time><ext>" for
-// each. Prints what it wrote; throws OutputError when a picture cannot be written and
-// std::runtime_error when a node holds no map.
+// each, each written as soon as it is shaded. Prints what it wrote; throws OutputError when a
+// picture cannot be written (the pictures before it stay) and std::runtime_error when a node
+// holds no map or more than kMaxRenderTimes times are listed.
 void RenderStep(const StepDescription& step, const SceneNodes& nodes,
                 const std::filesystem::path& outDir);
 

@@ -2,17 +2,17 @@
 
 #include <mutex>
 
-EdgeDistanceEntry* LookUpEdgeCache(EdgeCacheEntries& cache, Quillon::CMutex& lock,
+EdgeDistanceEntry* LookUpEdgeCache(EdgeDistanceCache& cache, Quillon::CMutex& lock,
                                    const EdgeConditions& conditions, std::uint32_t handle,
                                    TimeValue t) {
+  // Only the handle is the key: neither the time nor the settings. Every sample after a node's
+  // first comes back here, so it must not wait for the lock.
+  if (EdgeDistanceEntry* published = cache.Find(handle)) return published;
   std::lock_guard<Quillon::CMutex> guard(lock);
-  // Only the handle is the key: neither the time nor the settings.
-  for (const std::unique_ptr<EdgeDistanceEntry>& entry : cache) {
-    if (entry->nodeHandle == handle) return entry.get();
-  }
+  // Another thread may have built it while this one waited.
+  if (EdgeDistanceEntry* published = cache.Find(handle)) return published;
   std::unique_ptr<EdgeDistanceEntry> built = MakeEdgeDistanceEntry(handle, conditions, t);
   if (built == nullptr) return nullptr;
-  // Joins the cache only when complete; the pointer is taken before the lock goes.
-  cache.push_back(std::move(built));
-  return cache.back().get();
+  // Joins the cache only when complete.
+  return cache.Publish(std::move(built));
 }

@@ -29,7 +29,7 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
   UVGen* uvGen = nullptr;                   // reference 0
   Interval ivalid;
   EdgeConditions conditions;
-  std::vector<std::unique_ptr<EdgeDistanceEntry>> edgeCache;  // guarded by cacheLock
+  EdgeDistanceCache edgeCache;  // published and cleared under cacheLock
   TexHandle* viewportTex = nullptr;
   Interval viewportValid;
   Quillon::CMutex cacheLock;
@@ -100,7 +100,7 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
 
   // ---- Edge-distance lookup and viewport display (gradient_edge_shade*.cpp) -------------------
   // The cache entry of the node with that handle, built now when the cache has none; none when
-  // the node cannot be found or has no object. Takes the cache lock.
+  // the node cannot be found or has no object. Takes the cache lock only when none is built yet.
   EdgeDistanceEntry* FindOrCreateEdgeEntry(ULONG handle, TimeValue t);
   BOOL SupportTexDisplay() override { return TRUE; }
   void ActivateTexDisplay(BOOL onoff) override;

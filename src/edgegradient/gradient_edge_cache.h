@@ -1,4 +1,4 @@
-// One entry of the texture map's edge cache: the marked edges of one shaded node.
+// The texture map's edge cache: the marked edges of each shaded node.
 #pragma once
 
-#include "edgegradient/edge_distance_entry.h"
+#include "edgegradient/edge_distance_cache.h"

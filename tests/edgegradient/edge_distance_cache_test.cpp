@@ -102,7 +102,7 @@ TEST_F(EdgeCacheTest, FailedBuildLeavesTheLockFreeAndNoEntry) {
   });
   other.join();
   EXPECT_TRUE(acquired);
-  for (const auto& entry : map->edgeCache) EXPECT_NE(entry->nodeHandle, failing->GetHandle());
+  EXPECT_EQ(map->edgeCache.Find(failing->GetHandle()), nullptr);
   EXPECT_NE(map->FindOrCreateEdgeEntry(fine->GetHandle(), 0), nullptr);
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 TEST(GradientEdgeCacheTest, ClearEdgeCacheWaitsForTheCacheLock) {
   GradientEdge* map = new GradientEdge;
-  map->edgeCache.push_back(std::make_unique<EdgeDistanceEntry>());
-  map->edgeCache.push_back(std::make_unique<EdgeDistanceEntry>());
+  map->edgeCache.Publish(std::make_unique<EdgeDistanceEntry>());
+  map->edgeCache.Publish(std::make_unique<EdgeDistanceEntry>());
 
   map->cacheLock.lock();  // as a render thread building an entry would
   std::atomic<bool> cleared{false};

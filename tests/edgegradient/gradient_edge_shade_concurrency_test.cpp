@@ -49,7 +49,7 @@ class ShadeThreadsTest : public ShadeFixture {
   std::vector<INode*> nodes;
 };
 
-TEST_F(ShadeThreadsTest, EightThreadsBuildEachEntryOncePerFrameAndMatchOneThread) {
+TEST_F(ShadeThreadsTest, EightAndFifteenThreadsBuildEachEntryOncePerFrameAndMatchOneThread) {
   RenderSettings s;
   s.width = 96;
   s.height = 64;
@@ -59,11 +59,15 @@ TEST_F(ShadeThreadsTest, EightThreadsBuildEachEntryOncePerFrameAndMatchOneThread
     s.threads = 1;
     const std::vector<RenderImage> one = RenderTopView(Items(), s);
     ExpectOneBuildPerNodePerFrame(4);
-    s.threads = 8;
-    const std::vector<RenderImage> eight = RenderTopView(Items(), s);
-    ExpectOneBuildPerNodePerFrame(4);
-    ASSERT_EQ(eight.size(), one.size());
-    for (size_t f = 0; f < one.size(); ++f) EXPECT_TRUE(one[f] == eight[f]) << "frame " << f;
+    for (int threads : {8, 15}) {
+      s.threads = threads;
+      const std::vector<RenderImage> many = RenderTopView(Items(), s);
+      ExpectOneBuildPerNodePerFrame(4);
+      ASSERT_EQ(many.size(), one.size());
+      for (size_t f = 0; f < one.size(); ++f) {
+        EXPECT_TRUE(one[f] == many[f]) << threads << " threads, frame " << f;
+      }
+    }
   }
   EXPECT_EQ(converted->copiesAlive.load(), 0);
 }

@@ -86,10 +86,10 @@ TEST_F(ViewportTextureTest, TextureIsKeptAcrossTimesAndRebuiltAfterAChange) {
 TEST_F(ViewportTextureTest, OnlyARebuildOfTheTextureEmptiesTheEdgeCache) {
   TexHandleMaker maker;
   maker.SetSize(4);
-  map->edgeCache.push_back(std::make_unique<EdgeDistanceEntry>());
+  map->edgeCache.Publish(std::make_unique<EdgeDistanceEntry>());
   ASSERT_NE(map->GetActiveTexHandle(0, maker), 0u);
   EXPECT_TRUE(map->edgeCache.empty()) << "the rebuild updates the map";
-  map->edgeCache.push_back(std::make_unique<EdgeDistanceEntry>());
+  map->edgeCache.Publish(std::make_unique<EdgeDistanceEntry>());
   ASSERT_NE(map->GetActiveTexHandle(160, maker), 0u);
   EXPECT_EQ(map->edgeCache.size(), 1u) << "a kept texture leaves the cache alone";
 }

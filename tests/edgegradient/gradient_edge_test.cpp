@@ -214,7 +214,7 @@ TEST_F(GradientEdgeUpdateTest, UpdateCopiesTheBlockIntoTheConditionsInTheirHeldF
 
 TEST_F(GradientEdgeUpdateTest, UpdateEmptiesTheCachesAndUpdatesEverySubObject) {
   ConstantTexmap* base = GiveBaseMap(1, 0.5f);
-  map->edgeCache.push_back(std::make_unique<EdgeDistanceEntry>());
+  map->edgeCache.Publish(std::make_unique<EdgeDistanceEntry>());
   int deletes = 0;
   map->viewportTex = new CountingTexHandle(deletes);
   map->viewportValid = FOREVER;
@@ -229,7 +229,7 @@ TEST_F(GradientEdgeUpdateTest, UpdateEmptiesTheCachesAndUpdatesEverySubObject) {
   EXPECT_EQ(static_cast<StdTexoutGen*>(map->texout)->UpdateCount(), 1);
   EXPECT_EQ(valid, Interval(0, 100));
 
-  map->edgeCache.push_back(std::make_unique<EdgeDistanceEntry>());
+  map->edgeCache.Publish(std::make_unique<EdgeDistanceEntry>());
   EXPECT_EQ(map->Validity(10), FOREVER);
   EXPECT_TRUE(map->edgeCache.empty());
 }

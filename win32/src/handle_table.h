@@ -17,7 +17,8 @@ class KernelObject {
 
 HANDLE openHandle(std::shared_ptr<KernelObject> object);
 // The object behind an open handle; null for any other value. The caller's share keeps the
-// object alive even if the handle is closed meanwhile.
+// object alive even if the handle is closed meanwhile. Takes no lock of the process, so waits
+// and releases on different mutexes never meet.
 std::shared_ptr<KernelObject> findHandle(HANDLE handle);
 bool closeHandle(HANDLE handle);
 std::size_t openHandleCount();

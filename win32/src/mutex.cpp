@@ -25,19 +25,25 @@ class HeldByThread {
  public:
   ~HeldByThread() {
     for (auto& held : mutexes_) {
-      if (auto mutex = held.lock()) mutex->abandon(GetCurrentThreadId());
+      if (auto mutex = held.share.lock()) mutex->abandon(GetCurrentThreadId());
     }
   }
-  void add(const std::shared_ptr<MutexObject>& mutex) {
-    std::erase_if(mutexes_, [](const auto& held) { return held.expired(); });
-    for (auto& held : mutexes_) {
-      if (held.lock() == mutex) return;
+  // A thread that takes the same mutex again and again finds it by address and touches nothing
+  // that other threads write; an address is that mutex's only while its share is alive.
+  void add(MutexObject* mutex) {
+    for (const Held& held : mutexes_) {
+      if (held.mutex == mutex && !held.share.expired()) return;
     }
-    mutexes_.push_back(mutex);
+    std::erase_if(mutexes_, [](const Held& held) { return held.share.expired(); });
+    mutexes_.push_back(Held{mutex, mutex->weak_from_this()});
   }
 
  private:
-  std::vector<std::weak_ptr<MutexObject>> mutexes_;
+  struct Held {
+    MutexObject* mutex;
+    std::weak_ptr<MutexObject> share;
+  };
+  std::vector<Held> mutexes_;
 };
 
 thread_local HeldByThread heldByThread;
@@ -45,7 +51,7 @@ thread_local HeldByThread heldByThread;
 DWORD MutexObject::wait(DWORD milliseconds) {
   win32::OwnedLock::Acquired acquired = lock_.acquire(milliseconds);
   if (acquired == win32::OwnedLock::Acquired::no) return WAIT_TIMEOUT;
-  heldByThread.add(shared_from_this());
+  if (lock_.depth() == 1) heldByThread.add(this);
   return acquired == win32::OwnedLock::Acquired::abandoned ? WAIT_ABANDONED : WAIT_OBJECT_0;
 }
 
@@ -72,7 +78,8 @@ extern "C" DWORD WINAPI WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
 }
 
 extern "C" BOOL WINAPI ReleaseMutex(HANDLE handle) {
-  auto mutex = std::dynamic_pointer_cast<MutexObject>(win32::findHandle(handle));
+  std::shared_ptr<win32::KernelObject> object = win32::findHandle(handle);
+  auto* mutex = dynamic_cast<MutexObject*>(object.get());
   if (mutex == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;

@@ -1,6 +1,7 @@
 // A recursive lock that knows its owning thread: what a Win32 mutex and a critical section are.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -14,21 +15,33 @@ class OwnedLock {
 
   // Whether the caller owns the lock on return (no: `milliseconds` ran out first), and whether
   // it took it over from an owner that was abandoned. INFINITE waits for ever; 0 only tries.
+  // Taking a free lock and giving it back touch only the lock's own owner word; the mutex and
+  // condition below serve threads that have to wait.
   Acquired acquire(DWORD milliseconds);
   // False, and nothing changes, when the caller does not own the lock.
   bool release();
-  // Frees the lock if `threadId` holds it: that thread has ended without releasing it.
+  // How many times the caller holds the lock; only for its owner.
+  unsigned depth() const { return depth_; }
+  // Frees the lock if `threadId`, the calling thread, holds it: it is ending without releasing.
   void abandon(DWORD threadId);
 
  private:
-  // Owners are kernel thread ids, which are never reused, unlike std::thread::id.
-  bool ownedByCaller() const { return depth_ > 0 && owner_ == GetCurrentThreadId(); }
+  // Only the owner writes its own id here, so a thread that reads its id owns the lock.
+  bool ownedByCaller() const {
+    return owner_.load(std::memory_order_relaxed) == GetCurrentThreadId();
+  }
+  bool tryTake();
+  Acquired taken();
+  Acquired waitFor(DWORD milliseconds);
+  void giveBack();
 
-  std::mutex mutex_;
+  // Owners are kernel thread ids, which are never reused, unlike std::thread::id; 0 is free.
+  std::atomic<DWORD> owner_{0};
+  unsigned depth_ = 0;  // the owner's alone
+  std::atomic<bool> abandoned_{false};
+  std::atomic<unsigned> waiters_{0};
+  std::mutex waitMutex_;
   std::condition_variable freed_;
-  DWORD owner_ = 0;
-  unsigned depth_ = 0;
-  bool abandoned_ = false;
 };
 
 }  // namespace win32

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <thread>
 #include <vector>
@@ -94,6 +95,65 @@ TEST(MutexAcrossThreads, ExcludesOtherThreads) {
       countUnder([&] { WaitForSingleObject(mutex, INFINITE); }, [&] { ReleaseMutex(mutex); });
   EXPECT_EQ(counted, 4 * 2000);
   CloseHandle(mutex);
+}
+
+// Waiters whose time runs out race with releases: none may sleep through a free mutex, so the
+// final waits without a time-out all return.
+TEST(MutexAcrossThreads, TimedWaitsRacingReleasesNeverStrandAWaiter) {
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, nullptr);
+  constexpr int threads = 8, rounds = 300;
+  int counter = 0;
+  std::atomic<int> timeouts{0};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      for (int i = 0; i < rounds; ++i) {
+        const DWORD got = WaitForSingleObject(mutex, static_cast<DWORD>((i + t) % 3));
+        if (got == WAIT_TIMEOUT) {
+          ++timeouts;
+          continue;
+        }
+        ASSERT_EQ(got, WAIT_OBJECT_0);
+        ++counter;
+        ReleaseMutex(mutex);
+      }
+      ASSERT_EQ(WaitForSingleObject(mutex, INFINITE), WAIT_OBJECT_0);
+      ++counter;
+      ReleaseMutex(mutex);
+    });
+  }
+  for (auto& worker : workers) worker.join();
+  EXPECT_EQ(counter + timeouts.load(), threads * (rounds + 1));
+  CloseHandle(mutex);
+}
+
+// Handles are made, waited on and closed on many threads at once, while all of them also share
+// one mutex; the count of open handles comes back to where it was.
+TEST(HandlesAcrossThreads, OpenWaitAndCloseFromManyThreadsAtOnce) {
+  const std::size_t before = Win32OpenHandleCount();
+  HANDLE shared = CreateMutexA(nullptr, FALSE, nullptr);
+  int counter = 0;
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 8; ++t) {
+    workers.emplace_back([&] {
+      for (int i = 0; i < 200; ++i) {
+        HANDLE own = CreateMutexA(nullptr, TRUE, nullptr);
+        ASSERT_NE(own, nullptr);
+        ASSERT_EQ(WaitForSingleObject(own, 0), WAIT_OBJECT_0);
+        ASSERT_TRUE(ReleaseMutex(own));
+        ASSERT_TRUE(ReleaseMutex(own));
+        ASSERT_EQ(WaitForSingleObject(shared, INFINITE), WAIT_OBJECT_0);
+        ++counter;
+        ASSERT_TRUE(ReleaseMutex(shared));
+        ASSERT_TRUE(CloseHandle(own));
+        ASSERT_EQ(WaitForSingleObject(own, 0), WAIT_FAILED);
+      }
+    });
+  }
+  for (auto& worker : workers) worker.join();
+  EXPECT_EQ(counter, 8 * 200);
+  CloseHandle(shared);
+  EXPECT_EQ(Win32OpenHandleCount(), before);
 }
 
 TEST(CriticalSectionAcrossThreads, OwnerHoldsItAndOthersCannotEnter) {

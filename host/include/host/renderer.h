@@ -10,9 +10,14 @@
 //   pixel centres; the highest surface wins, and of equal heights the first drawn (nodes in the
 //   order given, faces in order).
 // - Each frame calls Update once for every distinct map on the calling thread, evaluates every
-//   node, then shades the covered pixels on the threads asked for, joining them all before the
-//   next frame. Every thread owns its shade context and resets it for every pixel, so the
-//   picture is the same for any thread count. Uncovered pixels stay transparent.
+//   node, then draws and shades the picture on the threads asked for, each taking bands of rows
+//   in turn, joining them all before the next frame. Every thread owns its shade context and resets
+//   it for every pixel, so the picture is the same for any thread count. Uncovered pixels stay
+//   transparent.
+// - A map's Update runs only while no thread of a frame shades with it, so it may empty caches
+//   that shading reads without a lock: renders that share a map take turns (a later one waits
+//   to start until the earlier one has ended), and the renderer checks, once per frame, that
+//   no frame of the map is shading when it updates the map.
 // - The bump mode shades grey by a fixed light (0.3, 0.5, 1, normalised) on the face's world
 //   normal plus the map's EvalNormalPerturb as it comes, normalised; alpha 1.
 // - From a render's first Update to its last join its maps count as in a render: the viewport
@@ -24,6 +29,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,9 +89,20 @@ struct RenderSettings {
 // The machine's hardware threads, at least 1 and at most RenderSettings::kMaxThreads.
 int DefaultRenderThreads();
 
+// Takes frame k (the index into settings.times) as soon as it is shaded, on the calling thread,
+// before the next frame is shaded; it must not start a render with the same maps.
+using FrameSink = std::function<void(std::size_t k, RenderImage&& frame)>;
+
+// Hands each time's picture to onFrame in the order of settings.times, so that only one frame
+// is held at once. An exception from onFrame ends the render.
+void RenderTopView(const std::vector<RenderItem>& items, const RenderSettings& settings,
+                   const FrameSink& onFrame);
 // One picture per time in settings.times.
 std::vector<RenderImage> RenderTopView(const std::vector<RenderItem>& items,
                                        const RenderSettings& settings);
+
+// Whether threads of a frame are shading with map now, in any render.
+bool FrameShadingWith(Texmap* map);
 
 // Runs use unless a render is shading with map, from any thread; a render with that map waits
 // to start until use has returned. Whether use ran.
@@ -93,5 +110,6 @@ bool OutsideRenderWith(Texmap* map, const std::function<void()>& use);
 
 // The material editor's sample slot: a size x size square of map shaded with contexts that
 // belong to the material editor and have no node, the point running from (0, 0, 0) to
-// (1, 1, 0) in every frame. Throws std::invalid_argument for a size outside 1 to 8192 or no map.
+// (1, 1, 0) in every frame. It takes its turn with renders of the same map, as they do. Throws
+// std::invalid_argument for a size outside 1 to 8192 or no map.
 RenderImage RenderMtlEditorSample(Texmap* map, int size, TimeValue t = 0);
