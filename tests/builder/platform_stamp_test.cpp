@@ -95,7 +95,8 @@ class PlatformScene : public ::testing::Test {
 };
 
 // The corners lie off the grid points, so no point sits on the outline; the inner diagonal
-// runs from (10.5, 10.5) to (20.5, 20.5), through the points with x = y.
+// runs from (10.5, 10.5) to (20.5, 20.5), through the points with x = y, which are on the
+// platform like every other point inside.
 const Point2 kLo(10.5f, 10.5f);
 const Point2 kHi(20.5f, 20.5f);
 
@@ -124,7 +125,6 @@ TEST_F(PlatformScene, FillsUpToARaisedSquareAndDownItsSlope) {
   Stamp();
   for (int y = 11; y <= 20; ++y)
     for (int x = 11; x <= 20; ++x) {
-      if (x == y) continue;
       EXPECT_EQ(H(x, y), 10.0f) << x << ", " << y;
       EXPECT_EQ(Id(x, y), 2) << x << ", " << y;
     }
@@ -146,7 +146,6 @@ TEST_F(PlatformScene, CutsDownToASunkenSquareAndUpItsSlope) {
   Stamp();
   for (int y = 11; y <= 20; ++y)
     for (int x = 11; x <= 20; ++x) {
-      if (x == y) continue;
       EXPECT_EQ(H(x, y), -10.0f) << x << ", " << y;
       EXPECT_EQ(Id(x, y), 2) << x << ", " << y;
     }
