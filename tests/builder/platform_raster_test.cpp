@@ -197,6 +197,10 @@ TEST_F(RasterFixture, APlanarTopIsThePlatformsOnItsEdgesAndRightAndTopSides) {
         const bool covered = x > 4 && y > 4;
         EXPECT_EQ(FloorId(x, y), covered ? kFaceId : kDownId) << x << ", " << y;
         EXPECT_EQ(CeilingId(x, y), covered ? kFaceId : kUpId) << x << ", " << y;
+        // Both bounds lie on the top's plane, the sides' bands included.
+        const float z = c.z0 + c.gx * float(x) + c.gy * float(y);
+        EXPECT_NEAR(Floor(x, y), z, 1e-5f * std::fabs(z) + 1e-6f) << x << ", " << y;
+        EXPECT_NEAR(Ceiling(x, y), z, 1e-5f * std::fabs(z) + 1e-6f) << x << ", " << y;
       }
     EXPECT_EQ(BoundBits(), c.bounds) << std::hex << "0x" << BoundBits();
     Reset();

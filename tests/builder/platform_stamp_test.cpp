@@ -160,6 +160,33 @@ TEST_F(PlatformScene, CutsDownToASunkenSquareAndUpItsSlope) {
   }
 }
 
+TEST_F(PlatformScene, ASlopedTopGivesItsOwnPlaneInside) {
+  // z = 8 + 0.2 (x - 10.5) + 0.1 (y - 10.5) over the square, gentler than its 45-degree
+  // slopes, above flat ground: every point inside takes the top's plane and the platform's id.
+  auto plane = [](float x, float y) { return 8.0f + 0.2f * (x - 10.5f) + 0.1f * (y - 10.5f); };
+  auto* tri = new TriObject();
+  Mesh& m = tri->GetMesh();
+  const Point2 corners[4] = {kLo, {kHi.x, kLo.y}, kHi, {kLo.x, kHi.y}};
+  m.setNumVerts(4);
+  for (int i = 0; i < 4; ++i)
+    m.setVert(i, corners[i].x, corners[i].y, plane(corners[i].x, corners[i].y));
+  m.setNumFaces(2);
+  m.faces[0].setVerts(0, 1, 2);
+  m.faces[1].setVerts(0, 2, 3);
+  AddPlatform(0, tri);
+  Stamp();
+  for (int y = 11; y <= 20; ++y)
+    for (int x = 11; x <= 20; ++x) {
+      EXPECT_NEAR(H(x, y), plane(float(x), float(y)), 1e-4f) << x << ", " << y;
+      EXPECT_EQ(Id(x, y), 2) << x << ", " << y;
+    }
+  // Half a cell outside the left side, whose edge climbs 0.1 per cell: the highest of the cones
+  // falling at 1 per cell from the edge's points lies sqrt(1 - 0.1^2) per cell of distance
+  // below the edge's height there.
+  EXPECT_NEAR(H(10, 15), plane(10.5f, 15.0f) - 0.5f * std::sqrt(0.99f), 1e-4f);
+  EXPECT_EQ(Id(10, 15), 4);
+}
+
 TEST_F(PlatformScene, APlatformLevelWithTheGroundChangesNothing) {
   SetGround([](int, int) { return 0.0f; });
   AddPlatform(0, MakeSquare(kLo, kHi, 0.0f));
