@@ -9,6 +9,7 @@
 #include "builder/platform_stamp.h"
 #include "host/interface.h"
 #include "host/mesh.h"
+#include "support/scene_builder.h"
 
 namespace {
 
@@ -247,15 +248,7 @@ TEST_F(RasterFixture, ABoxWithCrossedDiagonalsIsThePlatformsInEitherFaceOrder) {
 }
 
 TEST_F(RasterFixture, AFaceWithACornerOutsideTheMeshIsSkipped) {
-  Mesh square;
-  square.setNumVerts(4);
-  square.setVert(0, 4.5f, 4.5f, 5.0f);
-  square.setVert(1, 15.5f, 4.5f, 5.0f);
-  square.setVert(2, 15.5f, 15.5f, 5.0f);
-  square.setVert(3, 4.5f, 15.5f, 5.0f);
-  square.setNumFaces(2);
-  square.faces[0].setVerts(0, 1, 2);
-  square.faces[1].setVerts(0, 2, 3);
+  const Mesh square = scene::Grid(2, Point2(4.5f, 4.5f), 11.0f, [](float, float) { return 5.0f; });
   RasterizePlatformMesh(s, square, Matrix3(), kFaceId);
   const std::vector<float> floor(s.platformFloor, s.platformFloor + s.Count());
   const std::vector<int> ids(s.platformFloorIds, s.platformFloorIds + s.Count());

@@ -165,14 +165,7 @@ TEST_F(PlatformScene, ASlopedTopGivesItsOwnPlaneInside) {
   // slopes, above flat ground: every point inside takes the top's plane and the platform's id.
   auto plane = [](float x, float y) { return 8.0f + 0.2f * (x - 10.5f) + 0.1f * (y - 10.5f); };
   auto* tri = new TriObject();
-  Mesh& m = tri->GetMesh();
-  const Point2 corners[4] = {kLo, {kHi.x, kLo.y}, kHi, {kLo.x, kHi.y}};
-  m.setNumVerts(4);
-  for (int i = 0; i < 4; ++i)
-    m.setVert(i, corners[i].x, corners[i].y, plane(corners[i].x, corners[i].y));
-  m.setNumFaces(2);
-  m.faces[0].setVerts(0, 1, 2);
-  m.faces[1].setVerts(0, 2, 3);
+  tri->GetMesh() = scene::Grid(2, kLo, kHi.x - kLo.x, plane);
   AddPlatform(0, tri);
   Stamp();
   for (int y = 11; y <= 20; ++y)

@@ -15,6 +15,7 @@
 #include "host/object.h"
 #include "host/paramblock.h"
 #include "landblock/land_block.h"
+#include "support/scene_builder.h"
 
 namespace {
 
@@ -25,15 +26,7 @@ constexpr int kSlopeDownId = 4;
 // A flat square top from -h to h at height z, split along its diagonal through the centre.
 TriObject* SquareTop(float h, float z) {
   auto* tri = new TriObject();
-  Mesh& m = tri->GetMesh();
-  m.setNumVerts(4);
-  m.setVert(0, -h, -h, z);
-  m.setVert(1, h, -h, z);
-  m.setVert(2, h, h, z);
-  m.setVert(3, -h, h, z);
-  m.setNumFaces(2);
-  m.faces[0].setVerts(0, 1, 2);
-  m.faces[1].setVerts(0, 2, 3);
+  tri->GetMesh() = scene::Grid(2, Point2(-h, -h), 2.0f * h, [z](float, float) { return z; });
   return tri;
 }
 
