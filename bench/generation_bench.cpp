@@ -1,8 +1,8 @@
 // Generation of the default hill (eight contour rings and a "Set ID" square) at "Interations"
-// 6, 8 and 10, stage by stage from the host's time-stamped progress record; Triangle alone on
-// the same control points as the lower bound for any triangulated surface from those contours;
-// and the peak memory of one generation at "Interations" 10, measured in a child process that
-// does nothing else.
+// 6, 8 and 10 and of the rings reference scene (bench/rings.json) at 10, 11 and 12, stage by
+// stage from the host's time-stamped progress record; Triangle alone on the same control points
+// as the lower bound for any triangulated surface from those contours; and the peak memory of
+// one generation, measured in a child process that does nothing else.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "plugin/land_object_desc.h"
+#include "support/rings_scene.h"
 #include "support/terrain_scene.h"
 #include "terrain/land_object.h"
 #include "terrain/land_params.h"
@@ -38,6 +39,21 @@ LandObject* BuildHill(int it) {
   scene::PickSetIdSquare(pblock);
   pblock->SetValue(land_interations, 0, it);
   return land;
+}
+
+// The rings reference scene, in a fresh host.
+LandObject* BuildRings(int it) {
+  ResetHost();
+  auto* land = static_cast<LandObject*>(GetLandObjectDesc()->Create(FALSE));
+  scene::Node(land);
+  IParamBlock2* pblock = land->GetParamBlock(0);
+  scene::PickRings(pblock);
+  pblock->SetValue(land_interations, 0, it);
+  return land;
+}
+
+LandObject* BuildScene(bool rings, int it) {
+  return rings ? BuildRings(it) : BuildHill(it);
 }
 
 double Seconds(std::chrono::steady_clock::duration d) {
@@ -78,9 +94,9 @@ StageTimes ReadStages(const std::vector<ProgressRecord>& records,
   return s;
 }
 
-void BM_GenerateHill(benchmark::State& state) {
+void Generate(benchmark::State& state, bool rings) {
   const int it = static_cast<int>(state.range(0));
-  LandObject* land = BuildHill(it);
+  LandObject* land = BuildScene(rings, it);
   Interface* ip = GetCOREInterface();
   StageTimes sum;
   for (auto _ : state) {
@@ -108,7 +124,16 @@ void BM_GenerateHill(benchmark::State& state) {
   state.counters["faces"] = land->mesh.getNumFaces();
   ResetHost();
 }
+
+void BM_GenerateHill(benchmark::State& state) {
+  Generate(state, false);
+}
 BENCHMARK(BM_GenerateHill)->Arg(6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateRings(benchmark::State& state) {
+  Generate(state, true);
+}
+BENCHMARK(BM_GenerateRings)->Arg(10)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond);
 
 // The control points' plan positions and the grid square's corners, its sides as segments.
 struct TriangleCase {
@@ -168,9 +193,13 @@ long MaxRssKiB() {
   return usage.ru_maxrss;
 }
 
-// The child: the scene, then one generation; prints the peak resident size before and after.
-int PeakChild(int it) {
-  LandObject* land = BuildHill(it);
+// The child: the scene ("hill:IT" or "rings:IT"), then one generation; prints the peak
+// resident size before and after.
+int PeakChild(const std::string& what) {
+  const size_t colon = what.find(':');
+  const bool rings = what.compare(0, colon, "rings") == 0;
+  const int it = colon == std::string::npos ? 10 : std::atoi(what.c_str() + colon + 1);
+  LandObject* land = BuildScene(rings, it);
   const long before = MaxRssKiB();
   GetCOREInterface()->BeginUserCommand();
   land->GenerateSurface();
@@ -186,11 +215,12 @@ std::string SelfPath() {
   return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
 }
 
-void BM_PeakMemoryAtTen(benchmark::State& state) {
+void PeakMemory(benchmark::State& state, const std::string& what) {
   long before = 0, peak = 0;
   int faces = 0;
   for (auto _ : state) {
-    const std::string command = std::string(kPeakChildVariable) + "=10 '" + SelfPath() + "'";
+    const std::string command =
+        std::string(kPeakChildVariable) + "=" + what + " '" + SelfPath() + "'";
     FILE* child = popen(command.c_str(), "r");
     if (child == nullptr || std::fscanf(child, "%ld %ld %d", &before, &peak, &faces) != 3) {
       state.SkipWithError("the measuring process gave no answer");
@@ -201,12 +231,26 @@ void BM_PeakMemoryAtTen(benchmark::State& state) {
   state.counters["peak_rss_MiB"] = static_cast<double>(peak) / 1024.0;
   state.counters["faces"] = faces;
 }
+
+void BM_PeakMemoryAtTen(benchmark::State& state) {
+  PeakMemory(state, "hill:10");
+}
 BENCHMARK(BM_PeakMemoryAtTen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryRings(benchmark::State& state) {
+  PeakMemory(state, "rings:" + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_PeakMemoryRings)
+    ->Arg(10)
+    ->Arg(11)
+    ->Arg(12)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const char* it = std::getenv(kPeakChildVariable)) return PeakChild(std::atoi(it));
+  if (const char* what = std::getenv(kPeakChildVariable)) return PeakChild(what);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
