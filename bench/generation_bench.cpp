@@ -147,11 +147,11 @@ TriangleCase ControlPointCase(int it) {
   SurfaceBuilder builder;
   TriangleCase c;
   if (!SampleSplines(builder, land->GetParamBlock(0), it)) return c;
-  for (int i = 0; i < builder.controlPointCount; ++i) {
+  for (int64_t i = 0; i < builder.controlPoints.size(); ++i) {
     c.points.push_back(builder.controlPoints[i].x);
     c.points.push_back(builder.controlPoints[i].y);
   }
-  const int first = builder.controlPointCount;
+  const int first = int(builder.controlPoints.size());
   const double x0 = builder.origin.x, y0 = builder.origin.y, e = builder.extent;
   const double corners[4][2] = {{x0, y0}, {x0 + e, y0}, {x0 + e, y0 + e}, {x0, y0 + e}};
   for (const auto& p : corners) {

@@ -157,7 +157,7 @@ TEST_F(SurfaceBuilderDriver, SplinesWithoutPlanLengthGiveAFlatSurfaceAtZero) {
   apart.AddRing(1, Point2(50, 20), 0.0f, 9.0f, 1);
   apart.block->SetValue(land_interations, 0, 2);
   ASSERT_TRUE(builder.BuildSurface(apart.block));
-  EXPECT_EQ(builder.controlPointCount, 0);
+  EXPECT_EQ(builder.controlPoints.size(), 0);
   EXPECT_FLOAT_EQ(builder.extent, 55.0f);
   for (int64_t i = 0; i < int64_t(builder.n) * builder.n; ++i) ASSERT_EQ(builder.heights[i], 0.0f);
   EXPECT_GT(builder.front.triangleCount, 6);

@@ -1,0 +1,70 @@
+// The builder's worker threads. The generation runs on the host's user-interface thread; the
+// workers only compute parts of one pass at a time and are joined to that thread before the
+// pass returns. They never call the host, poll the cancel, show progress or allocate: every
+// array they touch was allocated by the calling thread beforehand.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Tests and benchmarks: the number of workers every new pool gets (at least 1); 0 restores one
+// per hardware thread.
+void SetBuilderWorkerCount(int workers);
+// What a new pool gets: the setting, or the hardware's thread count, at least 1.
+int BuilderWorkerCount();
+
+class WorkerPool {
+ public:
+  WorkerPool();
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // Workers, the calling thread included.
+  int Size() const { return size_; }
+
+  // Calls task(part) for every part 0 .. parts - 1, spread over the workers and the calling
+  // thread, and returns once all have finished. Parts must not depend on each other.
+  template <typename Task>
+  void Run(int parts, const Task& task) {
+    if (parts <= 0) return;
+    if (parts == 1 || size_ == 1) {
+      for (int part = 0; part < parts; ++part) task(part);
+      return;
+    }
+    RunParts(parts, &task, [](const void* t, int part) { (*static_cast<const Task*>(t))(part); });
+  }
+
+  // Splits 0 .. count - 1 into one contiguous range per worker (fewer for a short range) and
+  // calls body(first, last) for each, last excluded.
+  template <typename Body>
+  void ForRanges(int64_t count, const Body& body) {
+    const int parts = int(count < size_ ? (count > 0 ? count : 0) : size_);
+    Run(parts, [&](int part) { body(count * part / parts, count * (part + 1) / parts); });
+  }
+
+ private:
+  using Call = void (*)(const void*, int);
+  void RunParts(int parts, const void* task, Call call);
+  void Work();
+  void TakeParts();
+  void Start();
+
+  int size_ = 1;
+  bool started_ = false;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable finished_;
+  // The pass under way; guarded by mutex_.
+  const void* task_ = nullptr;
+  Call call_ = nullptr;
+  int parts_ = 0;
+  int nextPart_ = 0;
+  int donePart_ = 0;
+  int64_t pass_ = 0;
+  bool stopping_ = false;
+};
