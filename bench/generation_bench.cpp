@@ -2,7 +2,8 @@
 // 6, 8 and 10 and of the rings reference scene (bench/rings.json) at 10, 11 and 12, stage by
 // stage from the host's time-stamped progress record; Triangle alone on the same control points
 // as the lower bound for any triangulated surface from those contours; and the peak memory of
-// one generation, measured in a child process that does nothing else.
+// one generation, measured in a child process that does nothing else. Each with one builder
+// worker beside one per core.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "builder/spline_sampling.h"
 #include "builder/surface_builder.h"
 #include "builder/triangle_adapter.h"
+#include "builder/worker_pool.h"
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
@@ -94,8 +96,10 @@ StageTimes ReadStages(const std::vector<ProgressRecord>& records,
   return s;
 }
 
+// range(1) is the number of builder workers: 1, or 0 for one per core.
 void Generate(benchmark::State& state, bool rings) {
   const int it = static_cast<int>(state.range(0));
+  SetBuilderWorkerCount(static_cast<int>(state.range(1)));
   LandObject* land = BuildScene(rings, it);
   Interface* ip = GetCOREInterface();
   StageTimes sum;
@@ -122,18 +126,26 @@ void Generate(benchmark::State& state, bool rings) {
   state.counters["final_s"] = benchmark::Counter(sum.finalMesh, avg);
   state.counters["vertices"] = land->mesh.getNumVerts();
   state.counters["faces"] = land->mesh.getNumFaces();
+  state.counters["workers"] = BuilderWorkerCount();
+  SetBuilderWorkerCount(0);
   ResetHost();
 }
 
 void BM_GenerateHill(benchmark::State& state) {
   Generate(state, false);
 }
-BENCHMARK(BM_GenerateHill)->Arg(6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateHill)
+    ->ArgsProduct({{6, 8, 10}, {1, 0}})
+    ->ArgNames({"it", "workers"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GenerateRings(benchmark::State& state) {
   Generate(state, true);
 }
-BENCHMARK(BM_GenerateRings)->Arg(10)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateRings)
+    ->ArgsProduct({{10, 11, 12}, {1, 0}})
+    ->ArgNames({"it", "workers"})
+    ->Unit(benchmark::kMillisecond);
 
 // The control points' plan positions and the grid square's corners, its sides as segments.
 struct TriangleCase {
@@ -193,12 +205,14 @@ long MaxRssKiB() {
   return usage.ru_maxrss;
 }
 
-// The child: the scene ("hill:IT" or "rings:IT"), then one generation; prints the peak
-// resident size before and after.
+// The child: the scene ("hill:IT:WORKERS" or "rings:IT:WORKERS"), then one generation;
+// prints the peak resident size before and after.
 int PeakChild(const std::string& what) {
   const size_t colon = what.find(':');
   const bool rings = what.compare(0, colon, "rings") == 0;
   const int it = colon == std::string::npos ? 10 : std::atoi(what.c_str() + colon + 1);
+  const size_t second = colon == std::string::npos ? colon : what.find(':', colon + 1);
+  if (second != std::string::npos) SetBuilderWorkerCount(std::atoi(what.c_str() + second + 1));
   LandObject* land = BuildScene(rings, it);
   const long before = MaxRssKiB();
   GetCOREInterface()->BeginUserCommand();
@@ -233,17 +247,17 @@ void PeakMemory(benchmark::State& state, const std::string& what) {
 }
 
 void BM_PeakMemoryAtTen(benchmark::State& state) {
-  PeakMemory(state, "hill:10");
+  PeakMemory(state, "hill:10:0");
 }
 BENCHMARK(BM_PeakMemoryAtTen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemoryRings(benchmark::State& state) {
-  PeakMemory(state, "rings:" + std::to_string(state.range(0)));
+  PeakMemory(state,
+             "rings:" + std::to_string(state.range(0)) + ":" + std::to_string(state.range(1)));
 }
 BENCHMARK(BM_PeakMemoryRings)
-    ->Arg(10)
-    ->Arg(11)
-    ->Arg(12)
+    ->ArgsProduct({{10, 11, 12}, {1, 0}})
+    ->ArgNames({"it", "workers"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

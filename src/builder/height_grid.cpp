@@ -17,68 +17,136 @@ float LineShare(float minus, float centre, float plus, float w) {
 
 // A pass takes every share from the heights before it. Each output point gathers the shares
 // of the lines that touch it in the order the lines were once added into a change grid: the
-// rows (lines centred on x - 1, x, x + 1), the columns (centred on rows r - 1, r, r + 1), then
-// each diagonal likewise. So rows can be computed apart, and the sums keep their order.
-float GatheredChange(const float* h, int n, int x, int r) {
-  auto at = [h, n](int i, int j) { return h[GridIndex(i, j, n)]; };
-  const bool centre = x >= 1 && x <= n - 2 && r >= 1 && r <= n - 2;
-  float v = 0.0f;
-  if (x - 1 >= 1) v = v + LineShare(at(x - 2, r), at(x - 1, r), at(x, r), kLineWeight);
-  if (x >= 1 && x <= n - 2)
-    v = v - 2.0f * LineShare(at(x - 1, r), at(x, r), at(x + 1, r), kLineWeight);
-  if (x + 1 <= n - 2) v = v + LineShare(at(x, r), at(x + 1, r), at(x + 2, r), kLineWeight);
-  if (r - 1 >= 1) v = v + LineShare(at(x, r - 2), at(x, r - 1), at(x, r), kLineWeight);
-  if (r >= 1 && r <= n - 2)
-    v = v - 2.0f * LineShare(at(x, r - 1), at(x, r), at(x, r + 1), kLineWeight);
-  if (r + 1 <= n - 2) v = v + LineShare(at(x, r), at(x, r + 1), at(x, r + 2), kLineWeight);
-  if (x >= 2 && r >= 2)
-    v = v + LineShare(at(x - 2, r - 2), at(x - 1, r - 1), at(x, r), kDiagonalWeight);
-  if (centre)
-    v = v - 2.0f * LineShare(at(x - 1, r - 1), at(x, r), at(x + 1, r + 1), kDiagonalWeight);
-  if (x <= n - 3 && r <= n - 3)
-    v = v + LineShare(at(x, r), at(x + 1, r + 1), at(x + 2, r + 2), kDiagonalWeight);
-  if (x <= n - 3 && r >= 2)
-    v = v + LineShare(at(x, r), at(x + 1, r - 1), at(x + 2, r - 2), kDiagonalWeight);
-  if (centre)
-    v = v - 2.0f * LineShare(at(x - 1, r + 1), at(x, r), at(x + 1, r - 1), kDiagonalWeight);
-  if (x >= 2 && r <= n - 3)
-    v = v + LineShare(at(x - 2, r + 2), at(x - 1, r + 1), at(x, r), kDiagonalWeight);
-  return v;
+// row's own lines (centred on x - 1, x, x + 1), the columns (centred on rows r - 1, r, r + 1),
+// then each diagonal likewise. So blocks of rows can be computed apart and every sum keeps its
+// order. Each share is computed once per block, into rows of shares: the row's own, and for
+// the three centre rows around the output row their column, diagonal and anti-diagonal lines.
+struct LineShares {
+  float* column[3];  // by centre row modulo 3
+  float* diagonal[3];
+  float* antiDiagonal[3];
+  float* along;
+};
+
+LineShares PartShares(float* shares, int n, int part) {
+  float* p = shares + int64_t(part) * kSmoothShareRows * n;
+  LineShares s;
+  for (int k = 0; k < 3; ++k) {
+    s.column[k] = p + int64_t(k) * n;
+    s.diagonal[k] = p + int64_t(3 + k) * n;
+    s.antiDiagonal[k] = p + int64_t(6 + k) * n;
+  }
+  s.along = p + int64_t(9) * n;
+  return s;
 }
 
-// GatheredChange where every line exists (2 <= x, r <= n - 3), from the five rows around r;
-// no branch, so the vectoriser takes it.
-void SmoothInnerPoints(const float* __restrict m2, const float* __restrict m1,
-                       const float* __restrict c, const float* __restrict p1,
-                       const float* __restrict p2, float* __restrict out, int first, int last) {
-  const float w = kLineWeight, dw = kDiagonalWeight;
-  for (int x = first; x < last; ++x) {
-    float v = 0.0f;
-    v = v + LineShare(c[x - 2], c[x - 1], c[x], w);
-    v = v - 2.0f * LineShare(c[x - 1], c[x], c[x + 1], w);
-    v = v + LineShare(c[x], c[x + 1], c[x + 2], w);
-    v = v + LineShare(m2[x], m1[x], c[x], w);
-    v = v - 2.0f * LineShare(m1[x], c[x], p1[x], w);
-    v = v + LineShare(c[x], p1[x], p2[x], w);
-    v = v + LineShare(m2[x - 2], m1[x - 1], c[x], dw);
-    v = v - 2.0f * LineShare(m1[x - 1], c[x], p1[x + 1], dw);
-    v = v + LineShare(c[x], p1[x + 1], p2[x + 2], dw);
-    v = v + LineShare(c[x], m1[x + 1], m2[x + 2], dw);
-    v = v - 2.0f * LineShare(p1[x - 1], c[x], m1[x + 1], dw);
-    v = v + LineShare(p2[x - 2], p1[x - 1], c[x], dw);
-    out[x] = c[x] + 0.5f * v;
+// The column, diagonal and anti-diagonal lines centred on row c, 1 <= c <= n - 2.
+void CentreRowShares(const float* h, int n, int c, const LineShares& s) {
+  const float* __restrict m = h + GridIndex(0, c - 1, n);
+  const float* __restrict o = h + GridIndex(0, c, n);
+  const float* __restrict p = h + GridIndex(0, c + 1, n);
+  float* __restrict column = s.column[c % 3];
+  float* __restrict diagonal = s.diagonal[c % 3];
+  float* __restrict anti = s.antiDiagonal[c % 3];
+  for (int x = 0; x < n; ++x) column[x] = LineShare(m[x], o[x], p[x], kLineWeight);
+  for (int x = 1; x <= n - 2; ++x) {
+    diagonal[x] = LineShare(m[x - 1], o[x], p[x + 1], kDiagonalWeight);
+    anti[x] = LineShare(p[x - 1], o[x], m[x + 1], kDiagonalWeight);
   }
 }
 
-void SmoothRow(const float* h, float* out, int n, int r) {
+void AlongRowShares(const float* __restrict row, int n, float* __restrict along) {
+  for (int x = 1; x <= n - 2; ++x)
+    along[x] = LineShare(row[x - 1], row[x], row[x + 1], kLineWeight);
+}
+
+// The shares of output row r; a kind whose centre row does not exist is null.
+struct RowShares {
+  const float* along;
+  const float* column[3];  // centred below, on and above the row
+  const float* diagonal[3];
+  const float* antiDiagonal[3];
+};
+
+RowShares SharesAround(const LineShares& s, int n, int r) {
+  RowShares t;
+  t.along = s.along;
+  for (int k = 0; k < 3; ++k) {
+    const int c = r - 1 + k;
+    const bool exists = c >= 1 && c <= n - 2;
+    t.column[k] = exists ? s.column[c % 3] : nullptr;
+    t.diagonal[k] = exists ? s.diagonal[c % 3] : nullptr;
+    t.antiDiagonal[k] = exists ? s.antiDiagonal[c % 3] : nullptr;
+  }
+  return t;
+}
+
+float GatheredChange(const RowShares& t, int n, int x) {
+  const bool inner = x >= 1 && x <= n - 2;
+  const float *const *c = t.column, *const *d = t.diagonal, *const *a = t.antiDiagonal;
+  float v = 0.0f;
+  if (x - 1 >= 1) v = v + t.along[x - 1];
+  if (inner) v = v - 2.0f * t.along[x];
+  if (x + 1 <= n - 2) v = v + t.along[x + 1];
+  if (c[0]) v = v + c[0][x];
+  if (c[1]) v = v - 2.0f * c[1][x];
+  if (c[2]) v = v + c[2][x];
+  if (d[0] && x >= 2) v = v + d[0][x - 1];
+  if (d[1] && inner) v = v - 2.0f * d[1][x];
+  if (d[2] && x <= n - 3) v = v + d[2][x + 1];
+  if (a[0] && x <= n - 3) v = v + a[0][x + 1];
+  if (a[1] && inner) v = v - 2.0f * a[1][x];
+  if (a[2] && x >= 2) v = v + a[2][x - 1];
+  return v;
+}
+
+// GatheredChange where every line exists, without a branch for the vectoriser.
+void GatherInnerPoints(const float* __restrict h, const RowShares& t, float* __restrict out,
+                       int first, int last) {
+  const float* __restrict along = t.along;
+  const float* __restrict c0 = t.column[0], * __restrict c1 = t.column[1];
+  const float* __restrict c2 = t.column[2];
+  const float* __restrict d0 = t.diagonal[0], * __restrict d1 = t.diagonal[1];
+  const float* __restrict d2 = t.diagonal[2];
+  const float* __restrict a0 = t.antiDiagonal[0], * __restrict a1 = t.antiDiagonal[1];
+  const float* __restrict a2 = t.antiDiagonal[2];
+  for (int x = first; x < last; ++x) {
+    float v = 0.0f;
+    v = v + along[x - 1];
+    v = v - 2.0f * along[x];
+    v = v + along[x + 1];
+    v = v + c0[x];
+    v = v - 2.0f * c1[x];
+    v = v + c2[x];
+    v = v + d0[x - 1];
+    v = v - 2.0f * d1[x];
+    v = v + d2[x + 1];
+    v = v + a0[x + 1];
+    v = v - 2.0f * a1[x];
+    v = v + a2[x - 1];
+    out[x] = h[x] + 0.5f * v;
+  }
+}
+
+void GatherRow(const float* h, int n, int r, const RowShares& t, float* out) {
+  const float* hr = h + GridIndex(0, r, n);
   float* o = out + GridIndex(0, r, n);
-  const float* c = h + GridIndex(0, r, n);
   const bool innerRow = r >= 2 && r <= n - 3;
   const int first = innerRow ? 2 : n, last = innerRow ? n - 2 : n;
-  for (int x = 0; x < first; ++x) o[x] = c[x] + 0.5f * GatheredChange(h, n, x, r);
-  if (innerRow)
-    SmoothInnerPoints(c - 2 * int64_t(n), c - n, c, c + n, c + 2 * int64_t(n), o, first, last);
-  for (int x = last; x < n && innerRow; ++x) o[x] = c[x] + 0.5f * GatheredChange(h, n, x, r);
+  for (int x = 0; x < first; ++x) o[x] = hr[x] + 0.5f * GatheredChange(t, n, x);
+  if (innerRow) GatherInnerPoints(hr, t, o, first, last);
+  for (int x = last; x < n; ++x) o[x] = hr[x] + 0.5f * GatheredChange(t, n, x);
+}
+
+// Output rows r0 <= r < r1, the centre rows' shares rolling along with them.
+void SmoothRows(const float* h, float* out, int n, int r0, int r1, const LineShares& s) {
+  for (int c = r0 - 1; c <= r0; ++c)
+    if (c >= 1 && c <= n - 2) CentreRowShares(h, n, c, s);
+  for (int r = r0; r < r1; ++r) {
+    if (r + 1 >= 1 && r + 1 <= n - 2) CentreRowShares(h, n, r + 1, s);
+    AlongRowShares(h + GridIndex(0, r, n), n, s.along);
+    GatherRow(h, n, r, SharesAround(s, n, r), out);
+  }
 }
 
 // Bilinear height in cell (i, j) at fractions (fx, fy); the fractions may lie outside 0..1.
@@ -170,24 +238,31 @@ void RelaxHeightGrid(SurfaceBuilder& builder, int stride) {
       RelaxTowards(builder, builder.controlPoints[k]);
 }
 
-void SmoothHeightGrid(const float* heights, float* out, int n, WorkerPool& pool) {
-  pool.ForRanges(n, [&](int64_t first, int64_t last) {
-    for (int64_t r = first; r < last; ++r) SmoothRow(heights, out, n, int(r));
+bool SmoothScratch::Allocate(int n, const WorkerPool& pool) {
+  grid = AllocateBuilderArrayOf<float>(int64_t(n) * n);
+  if (grid) shares = AllocateBuilderArrayOf<float>(int64_t(pool.Size()) * kSmoothShareRows * n);
+  return grid && shares;
+}
+
+void SmoothHeightGrid(const float* heights, float* out, float* shares, int n, WorkerPool& pool) {
+  pool.Run(std::min(pool.Size(), n), [&](int part) {
+    const int parts = std::min(pool.Size(), n);
+    const int r0 = int(int64_t(n) * part / parts), r1 = int(int64_t(n) * (part + 1) / parts);
+    SmoothRows(heights, out, n, r0, r1, PartShares(shares, n, part));
   });
 }
 
-void SmoothBuilderHeights(SurfaceBuilder& builder, BuilderArray<float>& scratch) {
-  SmoothHeightGrid(builder.heights, scratch, builder.n, builder.workers);
-  builder.heights.swap(scratch);
+void SmoothBuilderHeights(SurfaceBuilder& builder, SmoothScratch& scratch) {
+  SmoothHeightGrid(builder.heights, scratch.grid, scratch.shares, builder.n, builder.workers);
+  builder.heights.swap(scratch.grid);
 }
 
 bool SmoothHeightGrid(float* heights, int n) {
-  const int64_t count = int64_t(n) * n;
-  BuilderArray<float> out = AllocateBuilderArrayOf<float>(count);
-  if (!out) return false;
   WorkerPool pool;
-  SmoothHeightGrid(heights, out, n, pool);
-  std::memcpy(heights, out, size_t(count) * sizeof(float));
+  SmoothScratch scratch;
+  if (!scratch.Allocate(n, pool)) return false;
+  SmoothHeightGrid(heights, scratch.grid, scratch.shares, n, pool);
+  std::memcpy(heights, scratch.grid, size_t(int64_t(n) * n) * sizeof(float));
   return true;
 }
 

@@ -18,11 +18,22 @@ void RelaxHeightGrid(SurfaceBuilder& builder, int stride);
 // One smoothing pass over any n x n array, in place; keeps the sum of the heights. False, with
 // the heights unchanged, when the scratch array cannot be allocated.
 bool SmoothHeightGrid(float* heights, int n);
-// The same pass from heights into out, another n x n array, split by rows over the pool.
-void SmoothHeightGrid(const float* heights, float* out, int n, WorkerPool& pool);
-// The builder's pass through scratch (n x n, allocated once for many passes), which then holds
-// the heights before the pass.
-void SmoothBuilderHeights(SurfaceBuilder& builder, BuilderArray<float>& scratch);
+// Rows of n floats that each worker of a smoothing pass needs for its line shares.
+constexpr int kSmoothShareRows = 10;
+
+// What the passes of one level share: the grid the pass writes (n x n) and the workers' rows
+// of line shares. Both are allocated by the calling thread, once for many passes.
+struct SmoothScratch {
+  bool Allocate(int n, const WorkerPool& pool);
+  BuilderArray<float> grid;
+  BuilderArray<float> shares;
+};
+
+// The same pass from heights into out, another n x n array, split by rows over the pool;
+// shares holds kSmoothShareRows x n floats per worker.
+void SmoothHeightGrid(const float* heights, float* out, float* shares, int n, WorkerPool& pool);
+// The builder's pass through the scratch grid, which then holds the heights before the pass.
+void SmoothBuilderHeights(SurfaceBuilder& builder, SmoothScratch& scratch);
 
 // Bilinear height at a world plan point, extending the border cells linearly; 0 while the
 // builder is not valid.

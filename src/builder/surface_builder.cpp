@@ -97,9 +97,8 @@ bool SurfaceBuilder::FitHeightGrid(int it) {
   ip->ProgressStart("Surface Building", TRUE, ProgressNoop, nullptr);
   ip->ProgressUpdate(0, TRUE, nullptr);
   for (int level = 0; level < it; ++level) {
-    BuilderArray<float> scratch;
-    if (RefineHeightGrid(*this)) scratch = AllocateBuilderArrayOf<float>(int64_t(n) * n);
-    if (!scratch) {
+    SmoothScratch scratch;
+    if (!RefineHeightGrid(*this) || !scratch.Allocate(n, workers)) {
       ip->ProgressEnd();
       return false;
     }
@@ -149,8 +148,8 @@ bool SurfaceBuilder::StampPlatforms(IParamBlock2* pblock) {
 }
 
 bool SurfaceBuilder::SmoothFinal() {
-  BuilderArray<float> scratch = AllocateBuilderArrayOf<float>(int64_t(n) * n);
-  if (!scratch) return false;
+  SmoothScratch scratch;
+  if (!scratch.Allocate(n, workers)) return false;
   for (int k = 0; k < kFinalSmoothings; ++k) SmoothBuilderHeights(*this, scratch);
   return true;
 }
