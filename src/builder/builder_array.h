@@ -39,7 +39,7 @@ class BuilderArray {
 
   T* get() const { return items_.get(); }
   operator T*() const { return items_.get(); }
-  int64_t size() const { return int64_t(items_.get_deleter().bytes / sizeof(T)); }
+  int64_t size() const { return items_ ? int64_t(items_.get_deleter().bytes / sizeof(T)) : 0; }
   void reset() { items_.reset(); }
   void swap(BuilderArray& other) { items_.swap(other.items_); }
 
