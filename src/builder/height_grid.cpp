@@ -223,7 +223,7 @@ bool RefineHeightGrid(SurfaceBuilder& builder) {
   if (!g) return false;
   const float* old = builder.heights;
   float* out = g;
-  builder.workers.ForRanges(m, [&](int64_t first, int64_t last) {
+  builder.workers.ForRanges(m, m, [&](int64_t first, int64_t last) {
     for (int64_t row = first; row < last; ++row) RefineRow(old, n, out, int(row));
   });
   builder.cell = builder.cell * 0.5f;
@@ -245,10 +245,8 @@ bool SmoothScratch::Allocate(int n, const WorkerPool& pool) {
 }
 
 void SmoothHeightGrid(const float* heights, float* out, float* shares, int n, WorkerPool& pool) {
-  pool.Run(std::min(pool.Size(), n), [&](int part) {
-    const int parts = std::min(pool.Size(), n);
-    const int r0 = int(int64_t(n) * part / parts), r1 = int(int64_t(n) * (part + 1) / parts);
-    SmoothRows(heights, out, n, r0, r1, PartShares(shares, n, part));
+  pool.ForPartRanges(n, n, [&](int part, int64_t first, int64_t last) {
+    SmoothRows(heights, out, n, int(first), int(last), PartShares(shares, n, part));
   });
 }
 
@@ -258,7 +256,7 @@ void SmoothBuilderHeights(SurfaceBuilder& builder, SmoothScratch& scratch) {
 }
 
 bool SmoothHeightGrid(float* heights, int n) {
-  WorkerPool pool;
+  WorkerPool pool(1);
   SmoothScratch scratch;
   if (!scratch.Allocate(n, pool)) return false;
   SmoothHeightGrid(heights, scratch.grid, scratch.shares, n, pool);

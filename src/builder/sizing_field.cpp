@@ -124,7 +124,7 @@ float DiagonalStep(float step) {
 void InitWorkMetric(SurfaceBuilder& builder, Matrix2x2* w, float s) {
   const int n = builder.n;
   const Matrix2x2 isotropic{Point2(1.0f / s, 0.0f), Point2(0.0f, 1.0f / s)};
-  builder.workers.ForRanges(n, [&](int64_t first, int64_t last) {
+  builder.workers.ForRanges(n, n, [&](int64_t first, int64_t last) {
     for (int y = int(first); y < int(last); ++y) {
       Matrix2x2* row = w + GridIndex(0, y, n);
       for (int x = 0; x < n; ++x) row[x] = isotropic;
@@ -176,7 +176,7 @@ class SharedSweeps {
   template <typename FillRows, typename KeepNodes>
   void Run(FillRows fill, KeepNodes keep) {
     AlongRows(fill);
-    pool_.ForRanges(n_, [&](int64_t x0, int64_t x1) { Columns(int(x0), int(x1)); });
+    pool_.ForRanges(n_, n_, [&](int64_t x0, int64_t x1) { Columns(int(x0), int(x1)); });
     Chains(2 * n_ - 1, [&](int d0, int d1) { Diagonals(d0 - (n_ - 1), d1 - (n_ - 1)); });
     Chains(2 * n_ - 1, [&](int a0, int a1) { AntiDiagonals(a0, a1, keep); });
   }
@@ -186,7 +186,7 @@ class SharedSweeps {
 
   template <typename FillRows>
   void AlongRows(FillRows fill) {
-    pool_.ForRanges(n_, [&](int64_t first, int64_t last) {
+    pool_.ForRanges(n_, n_, [&](int64_t first, int64_t last) {
       for (int y0 = int(first); y0 < int(last); y0 += kRowBlock) {
         const int rows = std::min(kRowBlock, int(last) - y0);
         fill(y0, rows);
@@ -246,8 +246,8 @@ class SharedSweeps {
   // worker.
   template <typename Body>
   void Chains(int count, const Body& body) const {
-    const int parts = std::min(pool_.Size(), count);
     const int64_t total = int64_t(n_) * n_;
+    const int parts = std::min(pool_.PartsFor(total, 1), count);
     pool_.Run(parts, [&](int part) {
       body(ChainAt(total * part / parts), ChainAt(total * (part + 1) / parts));
     });
@@ -287,7 +287,7 @@ void AddDirectionShared(WorkerPool& pool, const Matrix2x2* w, float* lengths, Ce
 void StartField(WorkerPool& pool, const Matrix2x2* w, float* lengths, int n, float r) {
   const int64_t count = int64_t(n) * n;
   const Point2 u(1.0f, 0.0f);
-  if (pool.Size() == 1) {
+  if (pool.PartsFor(n, n) == 1) {
     StepLengths(w, lengths, count, u);
     LimitSlopeUp(lengths, n, r);
   } else {
@@ -407,14 +407,14 @@ bool BuildDistortionField(SurfaceBuilder& builder) {
   if (built) {
     CellMetric* f = field;
     builder.sizingField = std::move(field);
-    pool.ForRanges(count, [&](int64_t first, int64_t last) {
+    pool.ForRanges(count, 1, [&](int64_t first, int64_t last) {
       StartAlongX(f + first, lengths + first, last - first);
     });
     for (int k = 1; k < kFieldDirections; ++k) {
       ip->ProgressUpdate(k * 100 / kFieldDirections, TRUE, nullptr);
       const float theta = float(k) / float(kFieldDirections) * kPi;
       const Point2 u{float(std::cos(double(theta))), float(std::sin(double(theta)))};
-      if (pool.Size() == 1) {
+      if (pool.PartsFor(n, n) == 1) {
         AddDirection(w, lengths, f, n, r, u);
       } else {
         AddDirectionShared(pool, w, lengths, f, n, r, u);

@@ -125,7 +125,7 @@ bool SurfaceBuilder::FillMaterialIds(IParamBlock2* pblock) {
   defaultId = std::clamp(pblock->GetInt(land_spline_id, 0), 1, kMaxMaterialId);
   int* ids = materialIds;
   const int id = defaultId;
-  workers.ForRanges(count,
+  workers.ForRanges(count, 1,
                     [&](int64_t first, int64_t last) { std::fill(ids + first, ids + last, id); });
   return true;
 }
@@ -135,7 +135,7 @@ bool SurfaceBuilder::FillMaterialIds(IParamBlock2* pblock) {
 bool SurfaceBuilder::StampPlatforms(IParamBlock2* pblock) {
   if (!AnyPlatform(pblock)) {
     float* h = heights;
-    workers.ForRanges(int64_t(n) * n, [&](int64_t first, int64_t last) {
+    workers.ForRanges(int64_t(n) * n, 1, [&](int64_t first, int64_t last) {
       ClampToOpenBounds(h + first, last - first);
     });
     return true;

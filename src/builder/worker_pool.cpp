@@ -7,6 +7,12 @@
 namespace {
 
 std::atomic<int> g_workerSetting{0};
+std::atomic<int64_t> g_cellsPerPart{0};
+
+int64_t CellsPerPart() {
+  const int64_t set = g_cellsPerPart.load(std::memory_order_relaxed);
+  return set > 0 ? set : kCellsPerPart;
+}
 
 }  // namespace
 
@@ -20,7 +26,13 @@ int BuilderWorkerCount() {
   return std::max(int(std::thread::hardware_concurrency()), 1);
 }
 
-WorkerPool::WorkerPool() : size_(BuilderWorkerCount()) {}
+void SetBuilderCellsPerPart(int64_t cells) {
+  g_cellsPerPart.store(std::max<int64_t>(cells, 0), std::memory_order_relaxed);
+}
+
+WorkerPool::WorkerPool() : WorkerPool(BuilderWorkerCount()) {}
+
+WorkerPool::WorkerPool(int workers) : size_(std::max(workers, 1)), cellsPerPart_(CellsPerPart()) {}
 
 WorkerPool::~WorkerPool() {
   {

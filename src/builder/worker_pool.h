@@ -10,15 +10,24 @@
 #include <thread>
 #include <vector>
 
+// A part of a pass gets at least this many grid cells: a few microseconds of work, well above
+// what waking a worker costs.
+constexpr int64_t kCellsPerPart = 16384;
+
 // Tests and benchmarks: the number of workers every new pool gets (at least 1); 0 restores one
 // per hardware thread.
 void SetBuilderWorkerCount(int workers);
 // What a new pool gets: the setting, or the hardware's thread count, at least 1.
 int BuilderWorkerCount();
+// Tests: the fewest grid cells a part of a pass gets in every new pool (at least 1), so that
+// even small grids are shared out; 0 restores the default.
+void SetBuilderCellsPerPart(int64_t cells);
 
 class WorkerPool {
  public:
+  // As many workers as BuilderWorkerCount(), or as given (at least 1).
   WorkerPool();
+  explicit WorkerPool(int workers);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
@@ -38,12 +47,28 @@ class WorkerPool {
     RunParts(parts, &task, [](const void* t, int part) { (*static_cast<const Task*>(t))(part); });
   }
 
-  // Splits 0 .. count - 1 into one contiguous range per worker (fewer for a short range) and
-  // calls body(first, last) for each, last excluded.
+  // Splits 0 .. count - 1 into contiguous ranges, one per part, and calls
+  // body(part, first, last) for each, last excluded. Each item stands for cellsPerItem grid
+  // cells; a part gets at least kCellsPerPart of them, so that small grids are not shared
+  // out at all.
   template <typename Body>
-  void ForRanges(int64_t count, const Body& body) {
-    const int parts = int(count < size_ ? (count > 0 ? count : 0) : size_);
-    Run(parts, [&](int part) { body(count * part / parts, count * (part + 1) / parts); });
+  void ForPartRanges(int64_t count, int64_t cellsPerItem, const Body& body) {
+    const int parts = PartsFor(count, cellsPerItem);
+    Run(parts, [&](int part) { body(part, count * part / parts, count * (part + 1) / parts); });
+  }
+
+  // The same without the part's index.
+  template <typename Body>
+  void ForRanges(int64_t count, int64_t cellsPerItem, const Body& body) {
+    ForPartRanges(count, cellsPerItem,
+                  [&](int, int64_t first, int64_t last) { body(first, last); });
+  }
+
+  // How many parts ForPartRanges makes of count items.
+  int PartsFor(int64_t count, int64_t cellsPerItem) const {
+    const int64_t byWork = count * cellsPerItem / cellsPerPart_;
+    const int64_t parts = byWork < size_ ? byWork : size_;
+    return int(count < parts ? count : parts < 1 ? 1 : parts);
   }
 
  private:
@@ -54,6 +79,7 @@ class WorkerPool {
   void Start();
 
   int size_ = 1;
+  int64_t cellsPerPart_;
   bool started_ = false;
   std::vector<std::thread> threads_;
   std::mutex mutex_;

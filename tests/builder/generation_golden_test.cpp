@@ -121,6 +121,8 @@ class GenerationGolden : public ::testing::TestWithParam<std::tuple<GoldenCase, 
   void SetUp() override {
     const GoldenCase& c = std::get<0>(GetParam());
     SetBuilderWorkerCount(std::get<1>(GetParam()));
+    // Three workers share out every pass, down to the smallest grids.
+    if (std::get<1>(GetParam()) == 3) SetBuilderCellsPerPart(1);
     scene.AddHill();
     IParamBlock2* block = scene.block;
     if (c.insert) {
@@ -137,7 +139,10 @@ class GenerationGolden : public ::testing::TestWithParam<std::tuple<GoldenCase, 
     block->SetValue(land_interations, 0, c.iterations);
     GetCOREInterface()->BeginUserCommand();
   }
-  void TearDown() override { SetBuilderWorkerCount(0); }
+  void TearDown() override {
+    SetBuilderWorkerCount(0);
+    SetBuilderCellsPerPart(0);
+  }
 
   GenerationHashes Generate() {
     GenerationHashes out;

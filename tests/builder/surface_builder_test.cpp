@@ -167,9 +167,11 @@ TEST_F(SurfaceBuilderDriver, SplinesWithoutPlanLengthGiveAFlatSurfaceAtZero) {
     EXPECT_EQ(GridHeightAt(builder, p), 0.0f);
 }
 
-// With one worker and with several: the workers' share rows are allocated like any array.
+// With one worker and with several sharing out every pass: the workers' share rows are
+// allocated like any array.
 TEST_F(SurfaceBuilderDriver, FailedAllocationAnywhereAbandonsCleanly) {
   SetIterations(2);
+  SetBuilderCellsPerPart(1);
   for (int workers : {1, 4}) {
     SetBuilderWorkerCount(workers);
     SurfaceBuilder b;
@@ -198,6 +200,7 @@ TEST_F(SurfaceBuilderDriver, FailedAllocationAnywhereAbandonsCleanly) {
     EXPECT_EQ(b.front.triangleCount, triangles);
   }
   SetBuilderWorkerCount(0);
+  SetBuilderCellsPerPart(0);
 }
 
 // 44 bytes per cell of the final grid, 513 x 513 at "Interations" 9.

@@ -18,7 +18,10 @@ namespace {
 
 class WorkerPoolConcurrency : public ::testing::Test {
  protected:
-  void TearDown() override { SetBuilderWorkerCount(0); }
+  void TearDown() override {
+    SetBuilderWorkerCount(0);
+    SetBuilderCellsPerPart(0);
+  }
 };
 
 TEST_F(WorkerPoolConcurrency, EveryPartRunsOnceAndIsSeenWhenThePassReturns) {
@@ -37,10 +40,11 @@ TEST_F(WorkerPoolConcurrency, EveryPartRunsOnceAndIsSeenWhenThePassReturns) {
 
 TEST_F(WorkerPoolConcurrency, RangesCoverEveryIndexOnce) {
   SetBuilderWorkerCount(6);
+  SetBuilderCellsPerPart(1);
   WorkerPool pool;
   for (int64_t count : {0, 1, 5, 6, 7, 1000}) {
     std::vector<int> hits(size_t(count), 0);
-    pool.ForRanges(count, [&](int64_t first, int64_t last) {
+    pool.ForRanges(count, 1, [&](int64_t first, int64_t last) {
       for (int64_t i = first; i < last; ++i) ++hits[size_t(i)];
     });
     for (int64_t i = 0; i < count; ++i) ASSERT_EQ(hits[size_t(i)], 1) << count << " at " << i;
@@ -60,6 +64,7 @@ TEST_F(WorkerPoolConcurrency, APoolThatNeverRanStartsNoThreadAndEndsCleanly) {
 }
 
 TEST_F(WorkerPoolConcurrency, AGenerationSharedOutGivesTheOneWorkersBits) {
+  SetBuilderCellsPerPart(1);
   ContourScene scene;
   scene.AddHill();
   scene.block->SetValue(land_interations, 0, 6);
