@@ -161,11 +161,12 @@ void AddDirection(const Matrix2x2* w, float* lengths, CellMetric* field, int n, 
   });
 }
 
-// Many workers. Every sweep is a set of chains, each visited in its own order: rows for sweeps
-// 1 and 2, columns for 3 and 4, diagonals (x - y fixed) for 5 and 6 and anti-diagonals (x + y
-// fixed) for 7 and 8. A chain reads and writes only its own nodes, so each pair of sweeps runs
-// with the chains shared out among the workers, and every node gets the arithmetic of the plain
-// sweeps.
+// Many workers. Every sweep is a set of chains, each visited in its own order: the sweeps
+// along the rows (right, then left), up and down the columns, along the diagonals (x - y fixed;
+// up, then down) and along the anti-diagonals (x + y fixed; up, then down). A chain reads and
+// writes only its own nodes, so each pair of sweeps over the same chains runs with the chains
+// shared out among the workers, one pass after the other, and every node gets the arithmetic
+// of the plain sweeps.
 class SharedSweeps {
  public:
   SharedSweeps(WorkerPool& pool, float* values, int n, float step)
@@ -199,7 +200,7 @@ class SharedSweeps {
     });
   }
 
-  // Sweeps 3 and 4 over columns x0 <= x < x1.
+  // Up, then down the columns x0 <= x < x1.
   void Columns(int x0, int x1) const {
     for (int y = 1; y < n_; ++y) LowerRow(Row(y) + x0, Row(y - 1) + x0, x1 - x0, step_);
     for (int y = n_ - 1; y >= 1; --y) LowerRow(Row(y - 1) + x0, Row(y) + x0, x1 - x0, step_);
@@ -211,7 +212,7 @@ class SharedSweeps {
     k1 = std::min(c1 - offset, n_ - 1);
   }
 
-  // Sweeps 5 and 6 over the diagonals d0 <= x - y < d1.
+  // Up, then down the diagonals d0 <= x - y < d1.
   void Diagonals(int d0, int d1) const {
     int k0, k1;
     for (int y = 0; y <= n_ - 2; ++y) {
@@ -224,8 +225,8 @@ class SharedSweeps {
     }
   }
 
-  // Sweeps 7 and 8 over the anti-diagonals a0 <= x + y < a1; a row's nodes on them are final
-  // just before sweep 8 takes the row as its sources.
+  // Up, then down the anti-diagonals a0 <= x + y < a1, the last sweep: a row's nodes on them
+  // are final just before the downward sweep takes the row as its sources.
   template <typename KeepNodes>
   void AntiDiagonals(int a0, int a1, KeepNodes keep) const {
     int k0, k1;
