@@ -28,8 +28,8 @@ struct LineShares {
   float* along;
 };
 
-LineShares PartShares(float* shares, int n, int part) {
-  float* p = shares + int64_t(part) * kSmoothShareRows * n;
+LineShares WorkerShares(float* shares, int n, int worker) {
+  float* p = shares + int64_t(worker) * kSmoothShareRows * n;
   LineShares s;
   for (int k = 0; k < 3; ++k) {
     s.column[k] = p + int64_t(k) * n;
@@ -245,8 +245,8 @@ bool SmoothScratch::Allocate(int n, const WorkerPool& pool) {
 }
 
 void SmoothHeightGrid(const float* heights, float* out, float* shares, int n, WorkerPool& pool) {
-  pool.ForPartRanges(n, n, [&](int part, int64_t first, int64_t last) {
-    SmoothRows(heights, out, n, int(first), int(last), PartShares(shares, n, part));
+  pool.ForWorkerRanges(n, n, [&](int worker, int64_t first, int64_t last) {
+    SmoothRows(heights, out, n, int(first), int(last), WorkerShares(shares, n, worker));
   });
 }
 

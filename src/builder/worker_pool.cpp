@@ -50,7 +50,7 @@ void WorkerPool::Start() {
   threads_.reserve(size_t(size_ - 1));
   for (int k = 1; k < size_; ++k) {
     try {
-      threads_.emplace_back([this] { Work(); });
+      threads_.emplace_back([this, k] { Work(k); });
     } catch (const std::system_error&) {
       break;
     }
@@ -58,7 +58,7 @@ void WorkerPool::Start() {
   size_ = int(threads_.size()) + 1;
 }
 
-void WorkerPool::RunParts(int parts, const void* task, Call call) {
+void WorkerPool::RunParts(int parts, const void* task, PartCall call) {
   if (!started_) Start();
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -70,7 +70,7 @@ void WorkerPool::RunParts(int parts, const void* task, Call call) {
     ++pass_;
   }
   wake_.notify_all();
-  TakeParts();
+  TakeParts(0);
   std::unique_lock<std::mutex> lock(mutex_);
   finished_.wait(lock, [this] { return donePart_ == parts_; });
   task_ = nullptr;
@@ -78,20 +78,20 @@ void WorkerPool::RunParts(int parts, const void* task, Call call) {
 }
 
 // Takes parts of the current pass until none is left.
-void WorkerPool::TakeParts() {
+void WorkerPool::TakeParts(int worker) {
   std::unique_lock<std::mutex> lock(mutex_);
   while (nextPart_ < parts_) {
     const int part = nextPart_++;
     const void* task = task_;
-    const Call call = call_;
+    const PartCall call = call_;
     lock.unlock();
-    call(task, part);
+    call(task, part, worker);
     lock.lock();
     if (++donePart_ == parts_) finished_.notify_one();
   }
 }
 
-void WorkerPool::Work() {
+void WorkerPool::Work(int worker) {
   int64_t seen = 0;
   for (;;) {
     {
@@ -100,6 +100,6 @@ void WorkerPool::Work() {
       if (stopping_) return;
       seen = pass_;
     }
-    TakeParts();
+    TakeParts(worker);
   }
 }

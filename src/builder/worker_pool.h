@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 // A part of a pass gets at least this many grid cells: a few microseconds of work, well above
@@ -35,47 +36,66 @@ class WorkerPool {
   // Workers, the calling thread included.
   int Size() const { return size_; }
 
-  // Calls task(part) for every part 0 .. parts - 1, spread over the workers and the calling
-  // thread, and returns once all have finished. Parts must not depend on each other.
+  // Calls task(part) or task(part, worker) for every part 0 .. parts - 1, spread over the
+  // workers and the calling thread, and returns once all have finished; worker (0 .. Size() - 1,
+  // the calling thread 0) names the thread that runs the part, for scratch of its own. Parts
+  // must not depend on each other; the workers take them as they become free.
   template <typename Task>
   void Run(int parts, const Task& task) {
     if (parts <= 0) return;
     if (parts == 1 || size_ == 1) {
-      for (int part = 0; part < parts; ++part) task(part);
+      for (int part = 0; part < parts; ++part) Call(task, part, 0);
       return;
     }
-    RunParts(parts, &task, [](const void* t, int part) { (*static_cast<const Task*>(t))(part); });
+    RunParts(parts, &task, [](const void* t, int part, int worker) {
+      Call(*static_cast<const Task*>(t), part, worker);
+    });
   }
 
   // Splits 0 .. count - 1 into contiguous ranges, one per part, and calls
-  // body(part, first, last) for each, last excluded. Each item stands for cellsPerItem grid
+  // body(worker, first, last) for each, last excluded. Each item stands for cellsPerItem grid
   // cells; a part gets at least kCellsPerPart of them, so that small grids are not shared
   // out at all.
   template <typename Body>
-  void ForPartRanges(int64_t count, int64_t cellsPerItem, const Body& body) {
+  void ForWorkerRanges(int64_t count, int64_t cellsPerItem, const Body& body) {
     const int parts = PartsFor(count, cellsPerItem);
-    Run(parts, [&](int part) { body(part, count * part / parts, count * (part + 1) / parts); });
+    Run(parts, [&](int part, int worker) {
+      body(worker, count * part / parts, count * (part + 1) / parts);
+    });
   }
 
-  // The same without the part's index.
+  // The same without the worker's index.
   template <typename Body>
   void ForRanges(int64_t count, int64_t cellsPerItem, const Body& body) {
-    ForPartRanges(count, cellsPerItem,
-                  [&](int, int64_t first, int64_t last) { body(first, last); });
+    ForWorkerRanges(count, cellsPerItem,
+                    [&](int, int64_t first, int64_t last) { body(first, last); });
   }
 
-  // How many parts ForPartRanges makes of count items.
+  // How many parts ForWorkerRanges makes of count items: a few per worker, so that a worker
+  // the system holds back leaves its share to the others.
   int PartsFor(int64_t count, int64_t cellsPerItem) const {
     const int64_t byWork = count * cellsPerItem / cellsPerPart_;
-    const int64_t parts = byWork < size_ ? byWork : size_;
+    const int64_t most = int64_t(size_ == 1 ? 1 : size_ * kPartsPerWorker);
+    const int64_t parts = byWork < most ? byWork : most;
     return int(count < parts ? count : parts < 1 ? 1 : parts);
   }
 
  private:
-  using Call = void (*)(const void*, int);
-  void RunParts(int parts, const void* task, Call call);
-  void Work();
-  void TakeParts();
+  static constexpr int kPartsPerWorker = 2;
+
+  template <typename Task>
+  static void Call(const Task& task, int part, int worker) {
+    if constexpr (std::is_invocable_v<const Task&, int, int>) {
+      task(part, worker);
+    } else {
+      task(part);
+    }
+  }
+
+  using PartCall = void (*)(const void*, int, int);
+  void RunParts(int parts, const void* task, PartCall call);
+  void Work(int worker);
+  void TakeParts(int worker);
   void Start();
 
   int size_ = 1;
@@ -87,7 +107,7 @@ class WorkerPool {
   std::condition_variable finished_;
   // The pass under way; guarded by mutex_.
   const void* task_ = nullptr;
-  Call call_ = nullptr;
+  PartCall call_ = nullptr;
   int parts_ = 0;
   int nextPart_ = 0;
   int donePart_ = 0;
