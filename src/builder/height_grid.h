@@ -32,7 +32,10 @@ struct SmoothScratch {
 // The same pass from heights into out, another n x n array, split by rows over the pool;
 // shares holds kSmoothShareRows x n floats per worker.
 void SmoothHeightGrid(const float* heights, float* out, float* shares, int n, WorkerPool& pool);
-// The builder's pass through the scratch grid, which then holds the heights before the pass.
+// The same pass in place, through change, another n x n array, on the calling thread alone.
+void SmoothHeightGridInPlace(float* heights, float* change, int n);
+// The builder's pass through the scratch grid: in place when the grid is not shared out,
+// otherwise into the scratch grid, which then holds the heights before the pass.
 void SmoothBuilderHeights(SurfaceBuilder& builder, SmoothScratch& scratch);
 
 // Bilinear height at a world plan point, extending the border cells linearly; 0 while the
