@@ -33,7 +33,7 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // Workers, the calling thread included.
+  // Workers, the calling thread included; fewer once started when the system refused a thread.
   int Size() const { return size_; }
 
   // Calls task(part) or task(part, worker) for every part 0 .. parts - 1, spread over the
