@@ -1,8 +1,9 @@
 // Generation of the default hill (eight contour rings and a "Set ID" square) at "Interations"
-// 6, 8 and 10, stage by stage from the host's time-stamped progress record; Triangle alone on
-// the same control points as the lower bound for any triangulated surface from those contours;
-// and the peak memory of one generation at "Interations" 10, measured in a child process that
-// does nothing else.
+// 6, 8 and 10 and of the rings reference scene (bench/rings.json) at 10, 11 and 12, stage by
+// stage from the host's time-stamped progress record; Triangle alone on the same control points
+// as the lower bound for any triangulated surface from those contours; and the peak memory of
+// one generation, measured in a child process that does nothing else. Each with one builder
+// worker beside one per core.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -16,9 +17,11 @@
 #include "builder/spline_sampling.h"
 #include "builder/surface_builder.h"
 #include "builder/triangle_adapter.h"
+#include "builder/worker_pool.h"
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
+#include "support/rings_scene.h"
 #include "support/terrain_scene.h"
 #include "terrain/land_object.h"
 #include "terrain/land_object_desc.h"
@@ -38,6 +41,21 @@ LandObject* BuildHill(int it) {
   scene::PickSetIdSquare(pblock);
   pblock->SetValue(land_interations, 0, it);
   return land;
+}
+
+// The rings reference scene, in a fresh host.
+LandObject* BuildRings(int it) {
+  ResetHost();
+  auto* land = static_cast<LandObject*>(GetLandObjectDesc()->Create(FALSE));
+  scene::Node(land);
+  IParamBlock2* pblock = land->GetParamBlock(0);
+  scene::PickRings(pblock);
+  pblock->SetValue(land_interations, 0, it);
+  return land;
+}
+
+LandObject* BuildScene(bool rings, int it) {
+  return rings ? BuildRings(it) : BuildHill(it);
 }
 
 double Seconds(std::chrono::steady_clock::duration d) {
@@ -78,9 +96,11 @@ StageTimes ReadStages(const std::vector<ProgressRecord>& records,
   return s;
 }
 
-void BM_GenerateHill(benchmark::State& state) {
+// range(1) is the number of builder workers: 1, or 0 for one per core.
+void Generate(benchmark::State& state, bool rings) {
   const int it = static_cast<int>(state.range(0));
-  LandObject* land = BuildHill(it);
+  SetBuilderWorkerCount(static_cast<int>(state.range(1)));
+  LandObject* land = BuildScene(rings, it);
   Interface* ip = GetCOREInterface();
   StageTimes sum;
   for (auto _ : state) {
@@ -106,9 +126,26 @@ void BM_GenerateHill(benchmark::State& state) {
   state.counters["final_s"] = benchmark::Counter(sum.finalMesh, avg);
   state.counters["vertices"] = land->mesh.getNumVerts();
   state.counters["faces"] = land->mesh.getNumFaces();
+  state.counters["workers"] = BuilderWorkerCount();
+  SetBuilderWorkerCount(0);
   ResetHost();
 }
-BENCHMARK(BM_GenerateHill)->Arg(6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateHill(benchmark::State& state) {
+  Generate(state, false);
+}
+BENCHMARK(BM_GenerateHill)
+    ->ArgsProduct({{6, 8, 10}, {1, 0}})
+    ->ArgNames({"it", "workers"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_GenerateRings(benchmark::State& state) {
+  Generate(state, true);
+}
+BENCHMARK(BM_GenerateRings)
+    ->ArgsProduct({{10, 11, 12}, {1, 0}})
+    ->ArgNames({"it", "workers"})
+    ->Unit(benchmark::kMillisecond);
 
 // The control points' plan positions and the grid square's corners, its sides as segments.
 struct TriangleCase {
@@ -122,11 +159,11 @@ TriangleCase ControlPointCase(int it) {
   SurfaceBuilder builder;
   TriangleCase c;
   if (!SampleSplines(builder, land->GetParamBlock(0), it)) return c;
-  for (int i = 0; i < builder.controlPointCount; ++i) {
+  for (int64_t i = 0; i < builder.controlPoints.size(); ++i) {
     c.points.push_back(builder.controlPoints[i].x);
     c.points.push_back(builder.controlPoints[i].y);
   }
-  const int first = builder.controlPointCount;
+  const int first = int(builder.controlPoints.size());
   const double x0 = builder.origin.x, y0 = builder.origin.y, e = builder.extent;
   const double corners[4][2] = {{x0, y0}, {x0 + e, y0}, {x0 + e, y0 + e}, {x0, y0 + e}};
   for (const auto& p : corners) {
@@ -168,9 +205,15 @@ long MaxRssKiB() {
   return usage.ru_maxrss;
 }
 
-// The child: the scene, then one generation; prints the peak resident size before and after.
-int PeakChild(int it) {
-  LandObject* land = BuildHill(it);
+// The child: the scene ("hill:IT:WORKERS" or "rings:IT:WORKERS"), then one generation;
+// prints the peak resident size before and after.
+int PeakChild(const std::string& what) {
+  const size_t colon = what.find(':');
+  const bool rings = what.compare(0, colon, "rings") == 0;
+  const int it = colon == std::string::npos ? 10 : std::atoi(what.c_str() + colon + 1);
+  const size_t second = colon == std::string::npos ? colon : what.find(':', colon + 1);
+  if (second != std::string::npos) SetBuilderWorkerCount(std::atoi(what.c_str() + second + 1));
+  LandObject* land = BuildScene(rings, it);
   const long before = MaxRssKiB();
   GetCOREInterface()->BeginUserCommand();
   land->GenerateSurface();
@@ -186,11 +229,12 @@ std::string SelfPath() {
   return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
 }
 
-void BM_PeakMemoryAtTen(benchmark::State& state) {
+void PeakMemory(benchmark::State& state, const std::string& what) {
   long before = 0, peak = 0;
   int faces = 0;
   for (auto _ : state) {
-    const std::string command = std::string(kPeakChildVariable) + "=10 '" + SelfPath() + "'";
+    const std::string command =
+        std::string(kPeakChildVariable) + "=" + what + " '" + SelfPath() + "'";
     FILE* child = popen(command.c_str(), "r");
     if (child == nullptr || std::fscanf(child, "%ld %ld %d", &before, &peak, &faces) != 3) {
       state.SkipWithError("the measuring process gave no answer");
@@ -201,12 +245,26 @@ void BM_PeakMemoryAtTen(benchmark::State& state) {
   state.counters["peak_rss_MiB"] = static_cast<double>(peak) / 1024.0;
   state.counters["faces"] = faces;
 }
+
+void BM_PeakMemoryAtTen(benchmark::State& state) {
+  PeakMemory(state, "hill:10:0");
+}
 BENCHMARK(BM_PeakMemoryAtTen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryRings(benchmark::State& state) {
+  PeakMemory(state,
+             "rings:" + std::to_string(state.range(0)) + ":" + std::to_string(state.range(1)));
+}
+BENCHMARK(BM_PeakMemoryRings)
+    ->ArgsProduct({{10, 11, 12}, {1, 0}})
+    ->ArgNames({"it", "workers"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const char* it = std::getenv(kPeakChildVariable)) return PeakChild(std::atoi(it));
+  if (const char* what = std::getenv(kPeakChildVariable)) return PeakChild(what);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -175,11 +175,12 @@ TEST(MinihostGenerate, AGenerationThatLeavesNoSurfaceFailsWithItsReason) {
         << c.what << ": " << run.err;
     EXPECT_EQ(run.out.find("vertices"), std::string::npos) << c.what << ": " << run.out;
   }
-  // The budget just large enough: the step runs and makes a surface.
+  // The estimate counts the final grid's arrays only, so a budget at it can still refuse a
+  // smaller array in the run; twice the estimate leaves room for the rest.
   ScratchFolder folder;
   folder.Write("t.json", TerrainScene(kRing, R"("iterations": 9, "splines": ["r"])"));
   const ProgramRun fits =
-      RunMinihost(folder, "run t.json --out o --memory-budget 11579436" + kModule);
+      RunMinihost(folder, "run t.json --out o --memory-budget 23158872" + kModule);
   EXPECT_EQ(fits.status, 0) << fits.err;
 }
 

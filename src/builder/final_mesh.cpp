@@ -22,8 +22,8 @@ void FinishMesh(Mesh& mesh) {
 }
 
 int64_t OutlineSegments(const InsertOutline& outline) {
-  if (outline.count <= 0) return 0;
-  return outline.closed ? outline.count : outline.count - 1;
+  if (outline.Count() <= 0) return 0;
+  return outline.closed ? outline.Count() : outline.Count() - 1;
 }
 
 struct OpenEdge {
@@ -43,24 +43,17 @@ std::vector<OpenEdge> OpenEdges(Mesh& mesh) {
   return open;
 }
 
-// The Triangle input: arrays from the builder's allocator, freed with it.
+// The Triangle input: arrays from the builder's allocator, x and y per point, two ends and a
+// marker per segment.
 struct TriangleArrays {
-  ~TriangleArrays() {
-    FreeBuilderArray(points);
-    FreeBuilderArray(segments);
-    FreeBuilderArray(markers);
-  }
-
-  double* points = nullptr;
-  int* segments = nullptr;
-  int* markers = nullptr;
-  int64_t pointCount = 0;
-  int64_t segmentCount = 0;
+  BuilderArray<double> points;
+  BuilderArray<int> segments;
+  BuilderArray<int> markers;
+  int64_t PointCount() const { return points.size() / 2; }
+  int64_t SegmentCount() const { return markers.size(); }
 };
 
 bool AllocateInput(TriangleArrays& in, int64_t points, int64_t segments) {
-  in.pointCount = points;
-  in.segmentCount = segments;
   in.points = AllocateBuilderArrayOf<double>(2 * points);
   if (in.points == nullptr) return false;
   if (segments == 0) return true;
@@ -81,14 +74,14 @@ void FillInput(const SurfaceBuilder& builder, const std::vector<OpenEdge>& open,
   int64_t s = 0;
   for (const InsertOutline& outline : builder.insertOutlines) {
     const int64_t base = p;
-    for (int i = 0; i < outline.count; ++i, ++p) {
+    for (int i = 0; i < outline.Count(); ++i, ++p) {
       in.points[2 * p] = outline.points[static_cast<size_t>(i)].x;
       in.points[2 * p + 1] = outline.points[static_cast<size_t>(i)].y;
     }
     const int64_t pieces = OutlineSegments(outline);
     for (int64_t i = 0; i < pieces; ++i, ++s) {
       in.segments[2 * s] = static_cast<int>(base + i);
-      in.segments[2 * s + 1] = static_cast<int>(base + (i + 1) % outline.count);
+      in.segments[2 * s + 1] = static_cast<int>(base + (i + 1) % outline.Count());
       in.markers[s] = outline.split ? 1 : 0;
     }
   }
@@ -118,11 +111,11 @@ bool LiftPoints(const SurfaceBuilder& builder, const TriangleOutput& out, const 
 // and an acting type count.
 void ClassifyFace(const SurfaceBuilder& builder, const Point2& centre, MNFace& face) {
   for (const InsertOutline& outline : builder.insertOutlines) {
-    if (!outline.closed || outline.count <= 0) continue;
+    if (!outline.closed || outline.Count() <= 0) continue;
     const InsertType type = outline.type;
     if (type != InsertType::SetId && type != InsertType::Hole && type != InsertType::Region)
       continue;
-    const bool inside = PointInPolygon(centre, outline.points.data(), outline.count) != 0;
+    const bool inside = PointInPolygon(centre, outline.points.data(), outline.Count()) != 0;
     if (type == InsertType::SetId && inside) face.material = static_cast<MtlID>(outline.id - 1);
     if (type == InsertType::Hole && inside) face.SetFlag(MN_SEL);
     if (type == InsertType::Region && !inside) face.SetFlag(MN_SEL);
@@ -189,7 +182,7 @@ bool BuildFinalMesh(SurfaceBuilder& builder, Mesh& mesh, Matrix3 tm) {
   if (!FrontToMesh(builder, mesh, tm)) return false;
   int64_t outlinePoints = 0, outlineSegments = 0;
   for (const InsertOutline& outline : builder.insertOutlines) {
-    outlinePoints += outline.count;
+    outlinePoints += outline.Count();
     outlineSegments += OutlineSegments(outline);
   }
   if (outlinePoints == 0) return true;
@@ -202,7 +195,7 @@ bool BuildFinalMesh(SurfaceBuilder& builder, Mesh& mesh, Matrix3 tm) {
   if (!AllocateInput(in, pointCount, segmentCount)) return false;
   FillInput(builder, open, in);
   TriangleOutput out;
-  const TriangleInput view{in.points, in.pointCount, in.segments, in.markers, in.segmentCount};
+  const TriangleInput view{in.points, in.PointCount(), in.segments, in.markers, in.SegmentCount()};
   if (!TriangulateQuality(view, out)) return false;
 
   // Lifted, classified, holes deleted and split edges split.

@@ -2,97 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "builder/surface_builder.h"
 
 namespace {
 
 constexpr float kRelaxGain = 0.3f;
-constexpr float kLineWeight = 0.125f;
-constexpr float kDiagonalWeight = 0.0625f;
-
-float LineShare(float minus, float centre, float plus, float w) {
-  return (centre - (minus + plus) * 0.5f) * w;
-}
-
-// Row y's share of the rows pass at x: the lines centred on x - 1, x and x + 1 that exist, in
-// that order.
-void GatherRowShares(const float* h, float* d, int x, int n) {
-  float v = d[x];
-  if (x - 1 >= 1) v = v + LineShare(h[x - 2], h[x - 1], h[x], kLineWeight);
-  if (x >= 1 && x <= n - 2) v = v - 2.0f * LineShare(h[x - 1], h[x], h[x + 1], kLineWeight);
-  if (x + 1 <= n - 2) v = v + LineShare(h[x], h[x + 1], h[x + 2], kLineWeight);
-  d[x] = v;
-}
-
-inline void GatherInnerRowShares(const float* __restrict h, float* __restrict d, int x) {
-  d[x] = ((d[x] + LineShare(h[x - 2], h[x - 1], h[x], kLineWeight)) -
-          2.0f * LineShare(h[x - 1], h[x], h[x + 1], kLineWeight)) +
-         LineShare(h[x], h[x + 1], h[x + 2], kLineWeight);
-}
-
-// Every line of a row adds to its own points only, so a row gathers what it gets, point by
-// point in the order the lines come; the inner points in blocks of four for the vectoriser.
-void SmoothRows(const float* h, float* d, int n) {
-  for (int y = 0; y < n; ++y) {
-    const float* hy = h + GridIndex(0, y, n);
-    float* dy = d + GridIndex(0, y, n);
-    int x = 0;
-    for (; x < std::min(2, n); ++x) GatherRowShares(hy, dy, x, n);
-    for (; x + 4 <= n - 2; x += 4) {
-      GatherInnerRowShares(hy, dy, x);
-      GatherInnerRowShares(hy, dy, x + 1);
-      GatherInnerRowShares(hy, dy, x + 2);
-      GatherInnerRowShares(hy, dy, x + 3);
-    }
-    for (; x < n; ++x) GatherRowShares(hy, dy, x, n);
-  }
-}
-
-// One line whose three points lie in three different rows, each row with its change row.
-inline void AddLineShare(const float* __restrict minus, const float* __restrict centre,
-                         const float* __restrict plus, float* __restrict dMinus,
-                         float* __restrict dCentre, float* __restrict dPlus, int k, float w) {
-  const float c = LineShare(minus[k], centre[k], plus[k], w);
-  dMinus[k] += c;
-  dPlus[k] += c;
-  dCentre[k] -= 2.0f * c;
-}
-
-// One centre row's lines, each adding to points no other line of the row touches.
-void AddLineShares(const float* __restrict minus, const float* __restrict centre,
-                   const float* __restrict plus, float* __restrict dMinus,
-                   float* __restrict dCentre, float* __restrict dPlus, int count, float w) {
-  int k = 0;
-  for (; k + 4 <= count; k += 4) {
-    AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k, w);
-    AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k + 1, w);
-    AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k + 2, w);
-    AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k + 3, w);
-  }
-  for (; k < count; ++k) AddLineShare(minus, centre, plus, dMinus, dCentre, dPlus, k, w);
-}
-
-void SmoothColumns(const float* h, float* d, int n) {
-  for (int y = 1; y <= n - 2; ++y) {
-    const int64_t lo = GridIndex(0, y - 1, n), at = GridIndex(0, y, n);
-    const int64_t hi = GridIndex(0, y + 1, n);
-    AddLineShares(h + lo, h + at, h + hi, d + lo, d + at, d + hi, n, kLineWeight);
-  }
-}
-
-void SmoothDiagonals(const float* h, float* d, int n) {
-  for (int y = 1; y <= n - 2; ++y) {
-    const int64_t lo = GridIndex(0, y - 1, n), at = GridIndex(1, y, n);
-    const int64_t hi = GridIndex(2, y + 1, n);
-    AddLineShares(h + lo, h + at, h + hi, d + lo, d + at, d + hi, n - 2, kDiagonalWeight);
-  }
-  for (int y = 1; y <= n - 2; ++y) {
-    const int64_t lo = GridIndex(0, y + 1, n), at = GridIndex(1, y, n);
-    const int64_t hi = GridIndex(2, y - 1, n);
-    AddLineShares(h + lo, h + at, h + hi, d + lo, d + at, d + hi, n - 2, kDiagonalWeight);
-  }
-}
 
 // Bilinear height in cell (i, j) at fractions (fx, fy); the fractions may lie outside 0..1.
 float Bilinear(const float* h, int n, int i, int j, float fx, float fy) {
@@ -122,19 +38,25 @@ void RelaxTowards(SurfaceBuilder& builder, const Point3& p) {
   h[GridIndex(i + 1, j + 1, n)] += e * fx * fy;
 }
 
-inline void ApplyChange(float* __restrict h, const float* __restrict d, int64_t i) {
-  h[i] = h[i] + 0.5f * d[i];
+// The even row 2y of the refined grid: old points and the means between them.
+void RefineEvenRow(const float* old, int n, float* out, int y) {
+  const float* o = old + GridIndex(0, y, n);
+  for (int x = 0; x < n; ++x) out[2 * x] = o[x];
+  for (int x = 0; x < n - 1; ++x) out[2 * x + 1] = 0.5f * (out[2 * x] + out[2 * x + 2]);
 }
 
-void ApplyChanges(float* __restrict h, const float* __restrict d, int64_t count) {
-  int64_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    ApplyChange(h, d, i);
-    ApplyChange(h, d, i + 1);
-    ApplyChange(h, d, i + 2);
-    ApplyChange(h, d, i + 3);
+// Row `row` of the grid refined from n x n to 2n - 1 square, from the old grid alone, so that
+// rows can be filled in any order: an odd row is the mean of the even rows around it, the upper
+// one recomputed from the old grid with the same arithmetic.
+void RefineRow(const float* old, int n, float* out, int row) {
+  float* r = out + GridIndex(0, row, 2 * n - 1);
+  RefineEvenRow(old, n, r, row / 2);
+  if (row % 2 == 0) return;
+  const float* up = old + GridIndex(0, row / 2 + 1, n);
+  for (int x = 0; x < n; ++x) {
+    r[2 * x] = 0.5f * (r[2 * x] + up[x]);
+    if (x + 1 < n) r[2 * x + 1] = 0.5f * (r[2 * x + 1] + 0.5f * (up[x] + up[x + 1]));
   }
-  for (; i < count; ++i) ApplyChange(h, d, i);
 }
 
 }  // namespace
@@ -146,11 +68,10 @@ int ClampedGridIndex(float g, int hi) {
 }
 
 bool InitHeightGrid(SurfaceBuilder& builder) {
-  float* h = AllocateBuilderArrayOf<float>(4);
+  BuilderArray<float> h = AllocateBuilderArrayOf<float>(4);
   if (!h) return false;
   std::memset(h, 0, 4 * sizeof(float));
-  FreeBuilderArray(builder.heights);
-  builder.heights = h;
+  builder.heights = std::move(h);
   builder.n = 2;
   builder.cell = builder.extent / float(builder.n - 1);
   return true;
@@ -159,43 +80,23 @@ bool InitHeightGrid(SurfaceBuilder& builder) {
 bool RefineHeightGrid(SurfaceBuilder& builder) {
   const int n = builder.n;
   const int m = 2 * n - 1;
-  float* g = AllocateBuilderArrayOf<float>(int64_t(m) * m);
+  BuilderArray<float> g = AllocateBuilderArrayOf<float>(int64_t(m) * m);
   if (!g) return false;
   const float* old = builder.heights;
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) g[GridIndex(2 * x, 2 * y, m)] = old[GridIndex(x, y, n)];
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n - 1; ++x)
-      g[GridIndex(2 * x + 1, 2 * y, m)] =
-          0.5f * (g[GridIndex(2 * x, 2 * y, m)] + g[GridIndex(2 * x + 2, 2 * y, m)]);
-  for (int y = 0; y < n - 1; ++y)
-    for (int c = 0; c < m; ++c)
-      g[GridIndex(c, 2 * y + 1, m)] =
-          0.5f * (g[GridIndex(c, 2 * y, m)] + g[GridIndex(c, 2 * y + 2, m)]);
+  float* out = g;
+  builder.workers.ForRanges(m, m, [&](int64_t first, int64_t last) {
+    for (int64_t row = first; row < last; ++row) RefineRow(old, n, out, int(row));
+  });
   builder.cell = builder.cell * 0.5f;
   builder.n = m;
-  FreeBuilderArray(builder.heights);
-  builder.heights = g;
+  builder.heights = std::move(g);
   return true;
 }
 
 void RelaxHeightGrid(SurfaceBuilder& builder, int stride) {
   for (int pass = 0; pass < 4; ++pass)
-    for (int64_t k = 0; k < builder.controlPointCount; k += stride)
+    for (int64_t k = 0; k < builder.controlPoints.size(); k += stride)
       RelaxTowards(builder, builder.controlPoints[k]);
-}
-
-bool SmoothHeightGrid(float* heights, int n) {
-  const int64_t count = int64_t(n) * n;
-  float* d = AllocateBuilderArrayOf<float>(count);
-  if (!d) return false;
-  std::memset(d, 0, size_t(count) * sizeof(float));
-  SmoothRows(heights, d, n);
-  SmoothColumns(heights, d, n);
-  SmoothDiagonals(heights, d, n);
-  ApplyChanges(heights, d, count);
-  FreeBuilderArray(d);
-  return true;
 }
 
 float GridHeightAt(const SurfaceBuilder& builder, Point2 p) {

@@ -36,14 +36,12 @@ void AppendOutline(SurfaceBuilder& builder, const PolyLine& line, const Matrix3&
     outline.points[static_cast<size_t>(j)] = Point2(p.x, p.y);
   }
   builder.insertOutlines.push_back(outline);
-  ++builder.insertOutlineCount;
 }
 
 }  // namespace
 
 InsertOutline::InsertOutline(int count, int id, bool closed, InsertType type, bool split)
     : points(static_cast<size_t>(std::max(count, 0))),
-      count(std::max(count, 0)),
       id(id),
       type(type),
       closed(closed),
@@ -51,7 +49,6 @@ InsertOutline::InsertOutline(int count, int id, bool closed, InsertType type, bo
 
 bool CollectInserts(SurfaceBuilder& builder, IParamBlock2* pblock) {
   builder.insertOutlines.clear();
-  builder.insertOutlineCount = 0;
   for (int slot = 0; slot < kLandListSlots; ++slot) {
     InsertRecord record;
     if (!ReadInsertRecord(pblock, slot, record)) continue;

@@ -20,8 +20,9 @@ enum class InsertType : int32_t {
 struct InsertOutline {
   InsertOutline(int count, int id, bool closed, InsertType type, bool split);
 
+  int Count() const { return int(points.size()); }
+
   std::vector<Point2> points;
-  int count = 0;
   int id = 0;
   InsertType type = InsertType::None;
   bool closed = false;

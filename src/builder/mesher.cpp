@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "builder/sizing_field.h"
 #include "builder/surface_builder.h"
@@ -27,15 +28,13 @@ Point2 Offset(const Point2& p, const Point2& d, float sign) {
 
 // Grows an array by half its capacity; false, with the array as it was, when it cannot.
 template <typename T>
-bool GrowArray(T*& items, int32_t count, int32_t& capacity) {
-  const int64_t grown = int64_t(capacity) * 3 / 2;
+bool GrowArray(BuilderArray<T>& items, int32_t count) {
+  const int64_t grown = items.size() * 3 / 2;
   if (grown > INT32_MAX) return false;
-  T* fresh = AllocateBuilderArrayOf<T>(grown);
+  BuilderArray<T> fresh = AllocateBuilderArrayOf<T>(grown);
   if (!fresh) return false;
-  if (count > 0) std::memcpy(fresh, items, size_t(count) * sizeof(T));
-  FreeBuilderArray(items);
-  items = fresh;
-  capacity = int32_t(grown);
+  if (count > 0) std::memcpy(fresh.get(), items.get(), size_t(count) * sizeof(T));
+  items = std::move(fresh);
   return true;
 }
 
@@ -73,8 +72,7 @@ float SectorAngle(const Point2& a, const Point2& b, const Point2& r) {
 
 int32_t AddFrontVertex(SurfaceBuilder& builder, Point2 p) {
   MeshFront& front = builder.front;
-  if (front.vertexCount >= front.vertexCapacity &&
-      !GrowArray(front.vertices, front.vertexCount, front.vertexCapacity)) {
+  if (front.vertexCount >= front.vertices.size() && !GrowArray(front.vertices, front.vertexCount)) {
     front.failed = true;
     return -1;
   }
@@ -92,8 +90,8 @@ void AddIncidentTriangle(FrontVertex& vertex, int32_t t) {
 
 bool AddFrontTriangle(SurfaceBuilder& builder, int32_t a, int32_t b, int32_t c, int32_t id) {
   MeshFront& front = builder.front;
-  if (front.triangleCount >= front.triangleCapacity &&
-      !GrowArray(front.triangles, front.triangleCount, front.triangleCapacity)) {
+  if (front.triangleCount >= front.triangles.size() &&
+      !GrowArray(front.triangles, front.triangleCount)) {
     front.failed = true;
     return false;
   }
@@ -130,14 +128,10 @@ void ReplaceVertex(FrontTriangle& t, int32_t old, int32_t replacement) {
 
 bool InitMeshFront(SurfaceBuilder& builder) {
   MeshFront& front = builder.front;
-  FreeBuilderArray(front.vertices);
-  FreeBuilderArray(front.triangles);
   front = MeshFront();
   front.vertices = AllocateBuilderArrayOf<FrontVertex>(kFrontStartCapacity);
   front.triangles = AllocateBuilderArrayOf<FrontTriangle>(kFrontStartCapacity);
   if (!front.vertices || !front.triangles) return false;
-  front.vertexCapacity = kFrontStartCapacity;
-  front.triangleCapacity = kFrontStartCapacity;
 
   const float half = float(builder.n) * builder.cell / 2.0f;
   builder.centre = Point2(builder.origin.x + half, builder.origin.y + half);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "builder/builder_array.h"
 #include "host/geometry.h"
 
 class SurfaceBuilder;
@@ -28,13 +29,12 @@ struct FrontTriangle {
   int32_t id;
 };
 
+// Each array's size is its capacity.
 struct MeshFront {
   int32_t vertexCount = 0;
-  int32_t vertexCapacity = 0;
-  FrontVertex* vertices = nullptr;
+  BuilderArray<FrontVertex> vertices;
   int32_t triangleCount = 0;
-  int32_t triangleCapacity = 0;
-  FrontTriangle* triangles = nullptr;
+  BuilderArray<FrontTriangle> triangles;
   int32_t firstOpen = 0;  // every vertex below it is closed
   float radius = 0.0f;    // distance from the centre of the vertex chosen last
   // An array could not grow: the growth stops and the generation is abandoned.

@@ -74,48 +74,37 @@ void MergePlatform(PlatformStamper& s) {
   }
 }
 
-template <typename T>
-void Free(T*& p) {
-  FreeBuilderArray(p);
-  p = nullptr;
-}
-
-void FreeGrids(PlatformStamper& s) {
-  Free(s.ceiling);
-  Free(s.floor);
-  Free(s.ceilingIds);
-  Free(s.floorIds);
-  Free(s.platformCeiling);
-  Free(s.platformFloor);
-  Free(s.platformCeilingIds);
-  Free(s.platformFloorIds);
-}
-
 }  // namespace
 
 PlatformStamper::PlatformStamper(Point2 gridOrigin, float gridCell, int gridSize, int defaultId)
     : cell(gridCell), origin(gridOrigin), n(gridSize > 0 ? gridSize : 0) {
   const int64_t count = Count();
-  ceiling = AllocateBuilderArrayOf<float>(count);
-  floor = ceiling ? AllocateBuilderArrayOf<float>(count) : nullptr;
-  ceilingIds = floor ? AllocateBuilderArrayOf<int>(count) : nullptr;
-  floorIds = ceilingIds ? AllocateBuilderArrayOf<int>(count) : nullptr;
-  platformCeiling = floorIds ? AllocateBuilderArrayOf<float>(count) : nullptr;
-  platformFloor = platformCeiling ? AllocateBuilderArrayOf<float>(count) : nullptr;
-  platformCeilingIds = platformFloor ? AllocateBuilderArrayOf<int>(count) : nullptr;
-  platformFloorIds = platformCeilingIds ? AllocateBuilderArrayOf<int>(count) : nullptr;
-  if (!Allocated()) {
-    FreeGrids(*this);
+  // One after the other, stopping at the first refusal: all eight, or none.
+  bool all = true;
+  for (int k = 0; k < 4 && all; ++k) {
+    heightGrids_[k] = AllocateBuilderArrayOf<float>(count);
+    if (heightGrids_[k]) idGrids_[k] = AllocateBuilderArrayOf<int>(count);
+    all = heightGrids_[k] && idGrids_[k];
+  }
+  if (!all) {
+    for (int k = 0; k < 4; ++k) {
+      heightGrids_[k].reset();
+      idGrids_[k].reset();
+    }
     return;
   }
+  ceiling = heightGrids_[0];
+  floor = heightGrids_[1];
+  platformCeiling = heightGrids_[2];
+  platformFloor = heightGrids_[3];
+  ceilingIds = idGrids_[0];
+  floorIds = idGrids_[1];
+  platformCeilingIds = idGrids_[2];
+  platformFloorIds = idGrids_[3];
   std::fill(ceiling, ceiling + count, kBoundHigh);
   std::fill(floor, floor + count, kBoundLow);
   std::fill(ceilingIds, ceilingIds + count, defaultId);
   std::fill(floorIds, floorIds + count, defaultId);
-}
-
-PlatformStamper::~PlatformStamper() {
-  FreeGrids(*this);
 }
 
 bool StampPlatform(PlatformStamper& stamper, IParamBlock2* pblock, int slot) {
@@ -136,6 +125,20 @@ bool StampPlatform(PlatformStamper& stamper, IParamBlock2* pblock, int slot) {
   ip->ProgressEnd();
   MergePlatform(stamper);
   return true;
+}
+
+bool AnyPlatform(IParamBlock2* pblock) {
+  PlatformRecord record;
+  for (int slot = 0; slot < kLandListSlots; ++slot)
+    if (ReadPlatformRecord(pblock, slot, record)) return true;
+  return false;
+}
+
+void ClampToOpenBounds(float* heights, int64_t count) {
+  for (int64_t i = 0; i < count; ++i) {
+    if (heights[i] > kBoundHigh) heights[i] = kBoundHigh;
+    if (heights[i] < kBoundLow) heights[i] = kBoundLow;
+  }
 }
 
 void ApplyPlatformBounds(PlatformStamper& stamper, float* heights, int* ids) {

@@ -7,15 +7,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "builder/builder_array.h"
 #include "host/geometry.h"
 
 class IParamBlock2;
 class Mesh;
 
-// One per generation. Owns its eight N x N grids, indexed y x N + x like the height grid.
+// One per generation. Owns its eight N x N grids, indexed y x N + x like the height grid; the
+// named fields point into them.
 struct PlatformStamper {
   PlatformStamper(Point2 gridOrigin, float gridCell, int gridSize, int defaultId);
-  ~PlatformStamper();
   PlatformStamper(const PlatformStamper&) = delete;
   PlatformStamper& operator=(const PlatformStamper&) = delete;
 
@@ -36,6 +37,10 @@ struct PlatformStamper {
   float* platformFloor = nullptr;
   int* platformCeilingIds = nullptr;
   int* platformFloorIds = nullptr;
+
+ private:
+  BuilderArray<float> heightGrids_[4];  // ceiling, floor, platform ceiling, platform floor
+  BuilderArray<int> idGrids_[4];        // their ids in the same order
 };
 
 // The exact slope envelope of one platform edge, in grid coordinates (x, y in cells, z in world
@@ -67,6 +72,12 @@ float CeilingEnvelopeAt(const EdgeEnvelope& env, const Point2& p);
 // Stamps slot `slot` of the platform tables and merges it. False, with nothing done and no
 // progress bar, for an empty slot (or a stamper without grids).
 bool StampPlatform(PlatformStamper& stamper, IParamBlock2* pblock, int slot);
+
+// Whether any slot of the platform list holds a node.
+bool AnyPlatform(IParamBlock2* pblock);
+// What ApplyPlatformBounds does with bounds no platform has touched: heights above 1e30 become
+// 1e30, heights below -1e30 become -1e30.
+void ClampToOpenBounds(float* heights, int64_t count);
 
 // Cuts the heights down to the merged ceiling, then fills them up to the merged floor, taking
 // the bound's id; where both apply the floor wins.

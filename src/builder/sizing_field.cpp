@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "builder/height_grid.h"
 #include "builder/surface_builder.h"
@@ -121,12 +123,18 @@ float DiagonalStep(float step) {
   return float(double(step) * std::sqrt(2.0));
 }
 
-void InitWorkMetric(const SurfaceBuilder& builder, Matrix2x2* w, float s) {
+// Border nodes keep the isotropic frame; row by row, so that rows can be shared out.
+void InitWorkMetric(SurfaceBuilder& builder, Matrix2x2* w, float s) {
   const int n = builder.n;
   const Matrix2x2 isotropic{Point2(1.0f / s, 0.0f), Point2(0.0f, 1.0f / s)};
-  for (int64_t i = 0; i < int64_t(n) * n; ++i) w[i] = isotropic;
-  for (int y = 1; y <= n - 2; ++y)
-    for (int x = 1; x <= n - 2; ++x) w[GridIndex(x, y, n)] = ComputeCellMetric(builder, x, y);
+  builder.workers.ForRanges(n, n, [&](int64_t first, int64_t last) {
+    for (int y = int(first); y < int(last); ++y) {
+      Matrix2x2* row = w + GridIndex(0, y, n);
+      for (int x = 0; x < n; ++x) row[x] = isotropic;
+      if (y < 1 || y > n - 2) continue;
+      for (int x = 1; x <= n - 2; ++x) row[x] = ComputeCellMetric(builder, x, y);
+    }
+  });
 }
 
 void StartAlongX(CellMetric* field, const float* lengths, int64_t count) {
@@ -143,7 +151,7 @@ void KeepTallerStep(CellMetric* field, const float* lengths, int64_t count, cons
   }
 }
 
-// The limited step lengths along u, each row kept as soon as it is final.
+// The limited step lengths along u, each row kept as soon as it is final: one worker.
 void AddDirection(const Matrix2x2* w, float* lengths, CellMetric* field, int n, float r,
                   const Point2& u) {
   SweepAcrossAndUp(lengths, n, r, [&](int y0, int rows) {
@@ -154,6 +162,147 @@ void AddDirection(const Matrix2x2* w, float* lengths, CellMetric* field, int n, 
     const int64_t first = int64_t(y) * n;
     KeepTallerStep(field + first, lengths + first, n, u);
   });
+}
+
+// Many workers. Every sweep is a set of chains, each visited in its own order: the sweeps
+// along the rows (right, then left), up and down the columns, along the diagonals (x - y fixed;
+// up, then down) and along the anti-diagonals (x + y fixed; up, then down). A chain reads and
+// writes only its own nodes, so each pair of sweeps over the same chains runs with the chains
+// shared out among the workers, one pass after the other, and every node gets the arithmetic
+// of the plain sweeps.
+class SharedSweeps {
+ public:
+  SharedSweeps(WorkerPool& pool, float* values, int n, float step)
+      : pool_(pool), v_(values), n_(n), step_(step), diagonal_(DiagonalStep(step)) {}
+
+  // fill(firstRow, rows) fills rows before they are swept; keep(x0, x1, y) takes the nodes
+  // x0 <= x < x1 of row y once they are final.
+  template <typename FillRows, typename KeepNodes>
+  void Run(FillRows fill, KeepNodes keep) {
+    AlongRows(fill);
+    pool_.ForRanges(n_, n_, [&](int64_t x0, int64_t x1) { Columns(int(x0), int(x1)); });
+    Chains(2 * n_ - 1, [&](int d0, int d1) { Diagonals(d0 - (n_ - 1), d1 - (n_ - 1)); });
+    Chains(2 * n_ - 1, [&](int a0, int a1) { AntiDiagonals(a0, a1, keep); });
+  }
+
+ private:
+  float* Row(int y) const { return v_ + int64_t(y) * n_; }
+
+  template <typename FillRows>
+  void AlongRows(FillRows fill) {
+    pool_.ForRanges(n_, n_, [&](int64_t first, int64_t last) {
+      for (int y0 = int(first); y0 < int(last); y0 += kRowBlock) {
+        const int rows = std::min(kRowBlock, int(last) - y0);
+        fill(y0, rows);
+        if (rows == kRowBlock) {
+          SweepAlongRows<kRowBlock>(Row(y0), n_, step_);
+        } else {
+          for (int r = 0; r < rows; ++r) SweepAlongRows<1>(Row(y0 + r), n_, step_);
+        }
+      }
+    });
+  }
+
+  // Up, then down the columns x0 <= x < x1.
+  void Columns(int x0, int x1) const {
+    for (int y = 1; y < n_; ++y) LowerRow(Row(y) + x0, Row(y - 1) + x0, x1 - x0, step_);
+    for (int y = n_ - 1; y >= 1; --y) LowerRow(Row(y - 1) + x0, Row(y) + x0, x1 - x0, step_);
+  }
+
+  // Sources k of a row whose chain index k + offset lies in [c0, c1), within 0 .. n - 2.
+  void Span(int c0, int c1, int offset, int& k0, int& k1) const {
+    k0 = std::max(c0 - offset, 0);
+    k1 = std::min(c1 - offset, n_ - 1);
+  }
+
+  // Up, then down the diagonals d0 <= x - y < d1.
+  void Diagonals(int d0, int d1) const {
+    int k0, k1;
+    for (int y = 0; y <= n_ - 2; ++y) {
+      Span(d0, d1, -y, k0, k1);
+      if (k1 > k0) LowerRow(Row(y + 1) + 1 + k0, Row(y) + k0, k1 - k0, diagonal_);
+    }
+    for (int y = n_ - 1; y >= 1; --y) {
+      Span(d0, d1, 1 - y, k0, k1);
+      if (k1 > k0) LowerRow(Row(y - 1) + k0, Row(y) + 1 + k0, k1 - k0, diagonal_);
+    }
+  }
+
+  // Up, then down the anti-diagonals a0 <= x + y < a1, the last sweep: a row's nodes on them
+  // are final just before the downward sweep takes the row as its sources.
+  template <typename KeepNodes>
+  void AntiDiagonals(int a0, int a1, KeepNodes keep) const {
+    int k0, k1;
+    for (int y = 0; y <= n_ - 2; ++y) {
+      Span(a0, a1, y + 1, k0, k1);
+      if (k1 > k0) LowerRow(Row(y + 1) + k0, Row(y) + 1 + k0, k1 - k0, diagonal_);
+    }
+    for (int y = n_ - 1; y >= 0; --y) {
+      const int x0 = std::max(a0 - y, 0), x1 = std::min(a1 - y, n_);
+      if (x1 > x0) keep(x0, x1, y);
+      if (y == 0) break;
+      Span(a0, a1, y, k0, k1);
+      if (k1 > k0) LowerRow(Row(y - 1) + 1 + k0, Row(y) + k0, k1 - k0, diagonal_);
+    }
+  }
+
+  // count chains of lengths 1, 2, .., n, .., 2, 1, cut into one run of about equal nodes per
+  // worker.
+  template <typename Body>
+  void Chains(int count, const Body& body) const {
+    const int64_t total = int64_t(n_) * n_;
+    const int parts = std::min(pool_.PartsFor(total, 1), count);
+    pool_.Run(parts, [&](int part) {
+      body(ChainAt(total * part / parts), ChainAt(total * (part + 1) / parts));
+    });
+  }
+
+  // The first chain whose nodes before it number at least nodes.
+  int ChainAt(int64_t nodes) const {
+    int c = 0;
+    for (int64_t before = 0; c < 2 * n_ - 1 && before < nodes; ++c)
+      before += n_ - std::abs(c - (n_ - 1));
+    return c;
+  }
+
+  WorkerPool& pool_;
+  float* v_;
+  int n_;
+  float step_;
+  float diagonal_;
+};
+
+// AddDirection shared out among the workers.
+void AddDirectionShared(WorkerPool& pool, const Matrix2x2* w, float* lengths, CellMetric* field,
+                        int n, float r, const Point2& u) {
+  SharedSweeps(pool, lengths, n, r)
+      .Run(
+          [&](int y0, int rows) {
+            const int64_t first = int64_t(y0) * n;
+            StepLengths(w + first, lengths + first, int64_t(rows) * n, u);
+          },
+          [&](int x0, int x1, int y) {
+            const int64_t first = GridIndex(x0, y, n);
+            KeepTallerStep(field + first, lengths + first, x1 - x0, u);
+          });
+}
+
+// Direction 0: the limited lengths along +x start both steps.
+void StartField(WorkerPool& pool, const Matrix2x2* w, float* lengths, int n, float r) {
+  const int64_t count = int64_t(n) * n;
+  const Point2 u(1.0f, 0.0f);
+  if (pool.PartsFor(n, n) == 1) {
+    StepLengths(w, lengths, count, u);
+    LimitSlopeUp(lengths, n, r);
+  } else {
+    SharedSweeps(pool, lengths, n, r)
+        .Run(
+            [&](int y0, int rows) {
+              const int64_t first = int64_t(y0) * n;
+              StepLengths(w + first, lengths + first, int64_t(rows) * n, u);
+            },
+            [](int, int, int) {});
+  }
 }
 
 }  // namespace
@@ -244,35 +393,40 @@ bool BuildDistortionField(SurfaceBuilder& builder) {
   const int64_t count = int64_t(n) * n;
   const float s = float(n) * builder.cell * 0.1f;
   const float r = builder.cell * 0.3f;
+  WorkerPool& pool = builder.workers;
 
   Interface* ip = GetCOREInterface();
   ip->ProgressStart("Mesh Distortion Building", TRUE, ProgressNoop, nullptr);
   ip->ProgressUpdate(0, TRUE, nullptr);
 
-  Matrix2x2* w = AllocateBuilderArrayOf<Matrix2x2>(count);
-  float* lengths = AllocateBuilderArrayOf<float>(count);
-  CellMetric* field = nullptr;
+  BuilderArray<Matrix2x2> w = AllocateBuilderArrayOf<Matrix2x2>(count);
+  BuilderArray<float> lengths = AllocateBuilderArrayOf<float>(count);
+  BuilderArray<CellMetric> field;
   if (w && lengths) {
     InitWorkMetric(builder, w, s);
-    StepLengths(w, lengths, count, Point2(1.0f, 0.0f));
-    LimitSlopeUp(lengths, n, r);
+    StartField(pool, w, lengths, n, r);
     field = AllocateBuilderArrayOf<CellMetric>(count);
   }
-  if (field) {
-    FreeBuilderArray(builder.sizingField);
-    builder.sizingField = field;
-    StartAlongX(field, lengths, count);
+  const bool built = bool(field);
+  if (built) {
+    CellMetric* f = field;
+    builder.sizingField = std::move(field);
+    pool.ForRanges(count, 1, [&](int64_t first, int64_t last) {
+      StartAlongX(f + first, lengths + first, last - first);
+    });
     for (int k = 1; k < kFieldDirections; ++k) {
       ip->ProgressUpdate(k * 100 / kFieldDirections, TRUE, nullptr);
       const float theta = float(k) / float(kFieldDirections) * kPi;
       const Point2 u{float(std::cos(double(theta))), float(std::sin(double(theta)))};
-      AddDirection(w, lengths, field, n, r, u);
+      if (pool.PartsFor(n, n) == 1) {
+        AddDirection(w, lengths, f, n, r, u);
+      } else {
+        AddDirectionShared(pool, w, lengths, f, n, r, u);
+      }
     }
   }
   ip->ProgressEnd();
-  FreeBuilderArray(w);
-  FreeBuilderArray(lengths);
-  return field != nullptr;
+  return built;
 }
 
 void MetricAt(const SurfaceBuilder& builder, Point2 p, CellMetric& metric, int& id) {

@@ -1,6 +1,7 @@
 #include "builder/spline_sampling.h"
 
 #include <cmath>
+#include <utility>
 
 #include "builder/surface_builder.h"
 #include "host/node.h"
@@ -26,12 +27,10 @@ Point3 PointAlong(const Point3& a, const Point3& b, float t) {
 }
 
 bool GrowSegments(SplineSegmentList& list, int capacity) {
-  SplineSegment* grown = AllocateBuilderArrayOf<SplineSegment>(capacity);
-  if (grown == nullptr) return false;
+  BuilderArray<SplineSegment> grown = AllocateBuilderArrayOf<SplineSegment>(capacity);
+  if (!grown) return false;
   for (int i = 0; i < list.count; ++i) grown[i] = list.segments[i];
-  FreeBuilderArray(list.segments);
-  list.segments = grown;
-  list.capacity = capacity;
+  list.segments = std::move(grown);
   return true;
 }
 
@@ -50,10 +49,6 @@ bool AppendPolyline(SplineSegmentList& list, const PolyLine& line, const Matrix3
 }
 
 }  // namespace
-
-SplineSegmentList::~SplineSegmentList() {
-  FreeBuilderArray(segments);
-}
 
 bool NodePolyShape(INode* node, PolyShape& shape) {
   if (node == nullptr) return false;
@@ -74,10 +69,10 @@ bool NodePolyShape(INode* node, PolyShape& shape) {
 }
 
 bool AppendSegment(SplineSegmentList& list, const Point3& a, const Point3& b) {
-  if (list.count == list.capacity) {
-    if (list.capacity > kLargestGrowableCapacity) return false;
-    const int grown =
-        list.capacity == 0 ? kFirstSegmentCapacity : static_cast<int>(list.capacity * 1.5);
+  const int capacity = list.Capacity();
+  if (list.count == capacity) {
+    if (capacity > kLargestGrowableCapacity) return false;
+    const int grown = capacity == 0 ? kFirstSegmentCapacity : static_cast<int>(capacity * 1.5);
     if (!GrowSegments(list, grown)) return false;
   }
   list.segments[list.count] = SplineSegment{a, b};
@@ -187,14 +182,14 @@ bool SampleSplines(SurfaceBuilder& builder, IParamBlock2* pblock, int it) {
   const int64_t count = CountSamples(list, spacing);
   if (count < 0 || count > INT32_MAX) return false;
 
-  Point3* points = nullptr;
+  BuilderArray<Point3> points;
   if (count > 0) {
     points = AllocateBuilderArrayOf<Point3>(count);
-    if (points == nullptr) return false;
+    if (!points) return false;
   }
-  FreeBuilderArray(builder.controlPoints);
-  builder.controlPoints = points;
-  builder.controlPointCount = SampleSegments(list, spacing, points, static_cast<int>(count));
+  // The array's size is the control-point count: the walk stores exactly count points.
+  if (SampleSegments(list, spacing, points, static_cast<int>(count)) != count) return false;
+  builder.controlPoints = std::move(points);
   builder.extent = extent;
   builder.origin = origin;
   return true;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "builder/builder_array.h"
 #include "host/geometry.h"
 
 class INode;
@@ -21,17 +22,13 @@ struct SplineSegment {
   Point3 b;
 };
 
-// World-space segments of one sampling run; grows by half its capacity from 1000. The array
-// comes from the builder's allocator and is freed with the list.
+// World-space segments of one sampling run; grows by half its capacity (the array's size)
+// from 1000.
 struct SplineSegmentList {
-  SplineSegmentList() = default;
-  ~SplineSegmentList();
-  SplineSegmentList(const SplineSegmentList&) = delete;
-  SplineSegmentList& operator=(const SplineSegmentList&) = delete;
+  int Capacity() const { return int(segments.size()); }
 
   int count = 0;
-  int capacity = 0;
-  SplineSegment* segments = nullptr;
+  BuilderArray<SplineSegment> segments;
 };
 
 // False when the list cannot grow.

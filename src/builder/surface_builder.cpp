@@ -9,6 +9,7 @@
 #include "builder/platform_stamp.h"
 #include "builder/spline_sampling.h"
 #include "host/interface.h"
+#include "host/memory_budget.h"
 #include "host/paramblock.h"
 #include "landblock/land_block.h"
 
@@ -18,14 +19,15 @@ constexpr int kFitCycles = 10;
 constexpr int kFinalSmoothings = 5;
 constexpr int kVotes = 2;
 
-int64_t g_allocations = 0;
-int64_t g_failAt = 0;
+int ClampIterations(int it) {
+  return std::clamp(it, kLandMinIterations, kLandMaxIterations);
+}
 
 int ReadIterations(IParamBlock2* pblock) {
   int it = kLandDefaultIterations;
   Interval valid = FOREVER;
   if (!pblock->GetValue(land_interations, 0, it, valid)) it = kLandDefaultIterations;
-  return std::clamp(it, kLandMinIterations, kLandMaxIterations);
+  return ClampIterations(it);
 }
 
 // The displayed "Mesh Building" percentage; defined for any radius.
@@ -42,25 +44,9 @@ DWORD WINAPI ProgressNoop(LPVOID /*arg*/) {
   return 0;
 }
 
-void* AllocateBuilderArray(int64_t count, size_t size) {
-  ++g_allocations;
-  if (g_failAt > 0 && g_allocations == g_failAt) return nullptr;
-  if (count < 0 || size == 0) return nullptr;
-  if (uint64_t(count) > std::numeric_limits<size_t>::max() / size) return nullptr;
-  return std::malloc(std::max<size_t>(size_t(count) * size, 1));
-}
-
-void FreeBuilderArray(void* p) {
-  std::free(p);
-}
-
-void FailBuilderAllocationAt(int64_t k) {
-  g_failAt = k;
-  g_allocations = 0;
-}
-
-int64_t BuilderAllocationCount() {
-  return g_allocations;
+int64_t EstimatedBuilderBytes(int iterations) {
+  const int64_t n = (int64_t(1) << ClampIterations(iterations)) + 1;
+  return kBuilderBytesPerCell * n * n;
 }
 
 SurfaceBuilder::SurfaceBuilder() = default;
@@ -72,17 +58,10 @@ SurfaceBuilder::~SurfaceBuilder() {
 void SurfaceBuilder::Release() {
   // Frees whatever exists, so a generation abandoned before the grid turned valid leaks
   // nothing.
-  FreeBuilderArray(controlPoints);
-  controlPoints = nullptr;
-  controlPointCount = 0;
-  FreeBuilderArray(heights);
-  heights = nullptr;
-  FreeBuilderArray(materialIds);
-  materialIds = nullptr;
-  FreeBuilderArray(sizingField);
-  sizingField = nullptr;
-  FreeBuilderArray(front.vertices);
-  FreeBuilderArray(front.triangles);
+  controlPoints.reset();
+  heights.reset();
+  materialIds.reset();
+  sizingField.reset();
   front = MeshFront();
   valid = false;
 }
@@ -91,6 +70,9 @@ bool SurfaceBuilder::BuildSurface(IParamBlock2* pblock) {
   Release();
   if (!pblock) return false;
   const int it = ReadIterations(pblock);
+  // The final grid's size is known now: a generation that cannot fit is abandoned before any
+  // stage runs, not after minutes of work on the smaller levels.
+  if (!FitsMemoryBudget(it)) return false;
   if (!SampleSplines(*this, pblock, it)) return Abandon();
   if (!InitHeightGrid(*this)) return Abandon();
   if (!FitHeightGrid(it)) return Abandon();
@@ -112,16 +94,14 @@ bool SurfaceBuilder::FitHeightGrid(int it) {
   ip->ProgressStart("Surface Building", TRUE, ProgressNoop, nullptr);
   ip->ProgressUpdate(0, TRUE, nullptr);
   for (int level = 0; level < it; ++level) {
-    if (!RefineHeightGrid(*this)) {
+    SmoothScratch scratch;
+    if (!RefineHeightGrid(*this) || !scratch.Allocate(n, workers)) {
       ip->ProgressEnd();
       return false;
     }
     for (int cycle = 0; cycle < kFitCycles; ++cycle) {
       RelaxHeightGrid(*this, stride);
-      if (!SmoothHeightGrid(heights, n)) {
-        ip->ProgressEnd();
-        return false;
-      }
+      SmoothBuilderHeights(*this, scratch);
       ip->ProgressUpdate(((level * kFitCycles + cycle) * 100) / (kFitCycles * it), TRUE, nullptr);
       if (ip->GetCancel()) break;
     }
@@ -131,16 +111,32 @@ bool SurfaceBuilder::FitHeightGrid(int it) {
   return true;
 }
 
+bool SurfaceBuilder::FitsMemoryBudget(int it) const {
+  return uint64_t(EstimatedBuilderBytes(it)) <= MemoryBudgetBytes();
+}
+
 bool SurfaceBuilder::FillMaterialIds(IParamBlock2* pblock) {
   const int64_t count = int64_t(n) * n;
   materialIds = AllocateBuilderArrayOf<int>(count);
   if (!materialIds) return false;
   defaultId = std::clamp(pblock->GetInt(land_spline_id, 0), kLandMinMaterialId, kLandMaxMaterialId);
-  std::fill(materialIds, materialIds + count, defaultId);
+  int* ids = materialIds;
+  const int id = defaultId;
+  workers.ForRanges(count, 1,
+                    [&](int64_t first, int64_t last) { std::fill(ids + first, ids + last, id); });
   return true;
 }
 
+// Without a platform the stamper's bounds stay open: applying them only clamps the heights to
+// plus and minus 1e30 (the ids keep the default id), so the grids are never built.
 bool SurfaceBuilder::StampPlatforms(IParamBlock2* pblock) {
+  if (!AnyPlatform(pblock)) {
+    float* h = heights;
+    workers.ForRanges(int64_t(n) * n, 1, [&](int64_t first, int64_t last) {
+      ClampToOpenBounds(h + first, last - first);
+    });
+    return true;
+  }
   PlatformStamper stamper(origin, cell, n, defaultId);
   if (!stamper.Allocated()) return false;
   for (int slot = 0; slot < kLandListSlots; ++slot) StampPlatform(stamper, pblock, slot);
@@ -149,8 +145,9 @@ bool SurfaceBuilder::StampPlatforms(IParamBlock2* pblock) {
 }
 
 bool SurfaceBuilder::SmoothFinal() {
-  for (int k = 0; k < kFinalSmoothings; ++k)
-    if (!SmoothHeightGrid(heights, n)) return false;
+  SmoothScratch scratch;
+  if (!scratch.Allocate(n, workers)) return false;
+  for (int k = 0; k < kFinalSmoothings; ++k) SmoothBuilderHeights(*this, scratch);
   return true;
 }
 

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "builder/builder_array.h"
 #include "builder/insert_outline.h"
 #include "builder/mesher.h"
 #include "builder/sizing_field.h"
+#include "builder/worker_pool.h"
 #include "host/geometry.h"
 
 class IParamBlock2;
@@ -19,20 +21,13 @@ class IParamBlock2;
 // Handed to the host's progress bar; the host pumps its own window.
 DWORD WINAPI ProgressNoop(LPVOID arg);
 
-// Every array the builder owns comes from here: nullptr when count x size does not fit the
-// platform's size type or the heap refuses it. Free with FreeBuilderArray.
-void* AllocateBuilderArray(int64_t count, size_t size);
-void FreeBuilderArray(void* p);
-
-template <typename T>
-T* AllocateBuilderArrayOf(int64_t count) {
-  return static_cast<T*>(AllocateBuilderArray(count, sizeof(T)));
-}
-
-// Tests: the k-th allocation from now (k >= 1) fails; 0 turns failing off. The count restarts.
-void FailBuilderAllocationAt(int64_t k);
-// Allocations asked for since the last FailBuilderAllocationAt.
-int64_t BuilderAllocationCount();
+// Bytes per grid cell that the builder's arrays hold at their peak, while the sizing field is
+// built on the final grid: heights 4, material ids 4, sizing field 16, work metric 16 and step
+// lengths 4. The control points and the mesher's arrays are small beside them and not counted.
+constexpr int64_t kBuilderBytesPerCell = 44;
+// kBuilderBytesPerCell x N x N for N = 2^iterations + 1, the final grid's side; iterations
+// taken as the builder clamps them (1 to 16).
+int64_t EstimatedBuilderBytes(int iterations);
 
 class SurfaceBuilder {
  public:
@@ -47,27 +42,27 @@ class SurfaceBuilder {
   // Frees every array that exists; valid becomes false.
   void Release();
 
-  bool valid = false;  // the grid lookups answer real heights
-  int controlPointCount = 0;
-  Point3* controlPoints = nullptr;  // (world x, world y, spline height)
+  bool valid = false;                  // the grid lookups answer real heights
+  BuilderArray<Point3> controlPoints;  // (world x, world y, spline height)
   std::vector<InsertOutline> insertOutlines;
-  int insertOutlineCount = 0;
   float cell = 0.0f;
   Point2 origin;  // world XY of grid point (0, 0)
   Point2 centre;  // where the mesher starts
   int n = 0;      // grid points per side
   float extent = 0.0f;
-  float* heights = nullptr;    // n x n, index y x n + x
-  int* materialIds = nullptr;  // n x n, 1-based
+  BuilderArray<float> heights;    // n x n, index y x n + x
+  BuilderArray<int> materialIds;  // n x n, 1-based
   int defaultId = 1;
-  CellMetric* sizingField = nullptr;  // n x n
+  BuilderArray<CellMetric> sizingField;  // n x n
   MeshFront front;
+  WorkerPool workers;
 
  private:
   bool FitHeightGrid(int it);
   bool FillMaterialIds(IParamBlock2* pblock);
   bool StampPlatforms(IParamBlock2* pblock);
   bool SmoothFinal();
+  bool FitsMemoryBudget(int it) const;
   bool GrowMesh();
   bool Abandon();
 };

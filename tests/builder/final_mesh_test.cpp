@@ -42,9 +42,7 @@ class FinalMeshTest : public ::testing::Test {
                   [](int x, int y) { return 5.0f * float(x) + 10.0f * float(y); });
     builder.valid = true;
     builder.front.vertices = AllocateBuilderArrayOf<FrontVertex>(64);
-    builder.front.vertexCapacity = 64;
     builder.front.triangles = AllocateBuilderArrayOf<FrontTriangle>(64);
-    builder.front.triangleCapacity = 64;
     for (int y = 0; y < 5; ++y)
       for (int x = 0; x < 5; ++x) AddFrontVertex(builder, Point2(5.0f * x, 5.0f * y));
     for (int y = 0; y < 4; ++y)
@@ -60,7 +58,6 @@ class FinalMeshTest : public ::testing::Test {
     InsertOutline outline(int(ring.size()), id, closed, type, split);
     for (size_t i = 0; i < ring.size(); ++i) outline.points[i] = ring[i];
     builder.insertOutlines.push_back(outline);
-    ++builder.insertOutlineCount;
   }
 
   Point3 V(int face, int corner) const {
@@ -249,7 +246,6 @@ TEST_F(FinalMeshTest, ClosedRegionOfOneOrTwoPointsDeletesEveryFace) {
   // Such a ring encloses nothing, so every face centre lies outside it.
   for (const Ring& ring : {Ring{Point2(5, 5)}, Ring{Point2(5, 5), Point2(12, 9)}}) {
     builder.insertOutlines.clear();
-    builder.insertOutlineCount = 0;
     AddOutline(ring, InsertType::Region);
     Mesh out;
     ASSERT_TRUE(BuildFinalMesh(builder, out, tm)) << ring.size();

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "builder/final_mesh.h"
@@ -18,6 +19,7 @@
 #include "builder/sizing_field.h"
 #include "builder/support/contour_scene.h"
 #include "builder/surface_builder.h"
+#include "builder/worker_pool.h"
 #include "host/interface.h"
 #include "host/mesh.h"
 #include "host/node.h"
@@ -112,10 +114,15 @@ void PrintTo(const GoldenCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class GenerationGolden : public ::testing::TestWithParam<GoldenCase> {
+// Each scene with one builder worker, with three (rows and chains split unevenly) and with one
+// per core (0): the workers share out the passes without changing a bit.
+class GenerationGolden : public ::testing::TestWithParam<std::tuple<GoldenCase, int>> {
  protected:
   void SetUp() override {
-    const GoldenCase& c = GetParam();
+    const GoldenCase& c = std::get<0>(GetParam());
+    SetBuilderWorkerCount(std::get<1>(GetParam()));
+    // Three workers share out every pass, down to the smallest grids.
+    if (std::get<1>(GetParam()) == 3) SetBuilderCellsPerPart(1);
     scene.AddHill();
     IParamBlock2* block = scene.block;
     if (c.insert) {
@@ -131,6 +138,10 @@ class GenerationGolden : public ::testing::TestWithParam<GoldenCase> {
     }
     block->SetValue(land_interations, 0, c.iterations);
     GetCOREInterface()->BeginUserCommand();
+  }
+  void TearDown() override {
+    SetBuilderWorkerCount(0);
+    SetBuilderCellsPerPart(0);
   }
 
   GenerationHashes Generate() {
@@ -158,7 +169,7 @@ class GenerationGolden : public ::testing::TestWithParam<GoldenCase> {
 };
 
 TEST_P(GenerationGolden, EveryStageGivesTheRecordedBits) {
-  const GenerationHashes expected = GetParam().expected;
+  const GenerationHashes expected = std::get<0>(GetParam()).expected;
   const GenerationHashes got = Generate();
   EXPECT_EQ(got.heights, expected.heights) << std::hex << "heights 0x" << got.heights;
   EXPECT_EQ(got.ids, expected.ids) << std::hex << "ids 0x" << got.ids;
@@ -168,61 +179,66 @@ TEST_P(GenerationGolden, EveryStageGivesTheRecordedBits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, GenerationGolden,
-    ::testing::Values(
-        GoldenCase{
-            "Hill4",
-            4,
-            false,
-            false,
-            {0x359cc2ba50b095a9, 0x42b36664592cf064, 0xde7857b45263c043, 0x4cd89910def81bb9}},
-        GoldenCase{
-            "Hill6",
-            6,
-            false,
-            false,
-            {0xe534777ebdd30883, 0xd4bf12b6269d1b64, 0xd79399d61136d42f, 0x66ac72faac7d470c}},
-        GoldenCase{
-            "Hill8",
-            8,
-            false,
-            false,
-            {0x572a6a5d68f3cdde, 0x78a34814d2d16764, 0xa45c5f55d862a571, 0x7f99745cfb1f1a1b}},
-        GoldenCase{
-            "Hill4Insert",
-            4,
-            true,
-            false,
-            {0x359cc2ba50b095a9, 0x42b36664592cf064, 0xde7857b45263c043, 0x96dcb1dd8e4c0d7e}},
-        GoldenCase{
-            "Hill6Insert",
-            6,
-            true,
-            false,
-            {0xe534777ebdd30883, 0xd4bf12b6269d1b64, 0xd79399d61136d42f, 0x8829a2d5aa36eae8}},
-        GoldenCase{
-            "Hill8Insert",
-            8,
-            true,
-            false,
-            {0x572a6a5d68f3cdde, 0x78a34814d2d16764, 0xa45c5f55d862a571, 0xe53eddd3d32129f6}},
-        GoldenCase{
-            "Pad6",
-            6,
-            false,
-            true,
-            {0x8ce17e03f22d508f, 0x44ddc87816ef9554, 0x49732d8e39bf51bd, 0x583c938cec08ea64}},
-        GoldenCase{"Pad8",
-                   8,
-                   false,
-                   true,
-                   {0x18c5b0ed6c762c7d, 0xbb2e484749f0bf23, 0x1c137b23ea71f1a, 0xb12cabd5635828e5}},
-        GoldenCase{
-            "Pad8Insert",
-            8,
-            true,
-            true,
-            {0x18c5b0ed6c762c7d, 0xbb2e484749f0bf23, 0x1c137b23ea71f1a, 0x2deda4881ec8ab3c}}),
-    [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+    ::testing::Combine(::testing::Values(GoldenCase{"Hill4",
+                                                    4,
+                                                    false,
+                                                    false,
+                                                    {0x359cc2ba50b095a9, 0x42b36664592cf064,
+                                                     0xde7857b45263c043, 0x4cd89910def81bb9}},
+                                         GoldenCase{"Hill6",
+                                                    6,
+                                                    false,
+                                                    false,
+                                                    {0xe534777ebdd30883, 0xd4bf12b6269d1b64,
+                                                     0xd79399d61136d42f, 0x66ac72faac7d470c}},
+                                         GoldenCase{"Hill8",
+                                                    8,
+                                                    false,
+                                                    false,
+                                                    {0x572a6a5d68f3cdde, 0x78a34814d2d16764,
+                                                     0xa45c5f55d862a571, 0x7f99745cfb1f1a1b}},
+                                         GoldenCase{"Hill4Insert",
+                                                    4,
+                                                    true,
+                                                    false,
+                                                    {0x359cc2ba50b095a9, 0x42b36664592cf064,
+                                                     0xde7857b45263c043, 0x96dcb1dd8e4c0d7e}},
+                                         GoldenCase{"Hill6Insert",
+                                                    6,
+                                                    true,
+                                                    false,
+                                                    {0xe534777ebdd30883, 0xd4bf12b6269d1b64,
+                                                     0xd79399d61136d42f, 0x8829a2d5aa36eae8}},
+                                         GoldenCase{"Hill8Insert",
+                                                    8,
+                                                    true,
+                                                    false,
+                                                    {0x572a6a5d68f3cdde, 0x78a34814d2d16764,
+                                                     0xa45c5f55d862a571, 0xe53eddd3d32129f6}},
+                                         GoldenCase{"Pad6",
+                                                    6,
+                                                    false,
+                                                    true,
+                                                    {0x8ce17e03f22d508f, 0x44ddc87816ef9554,
+                                                     0x49732d8e39bf51bd, 0x583c938cec08ea64}},
+                                         GoldenCase{"Pad8",
+                                                    8,
+                                                    false,
+                                                    true,
+                                                    {0x18c5b0ed6c762c7d, 0xbb2e484749f0bf23,
+                                                     0x1c137b23ea71f1a, 0xb12cabd5635828e5}},
+                                         GoldenCase{"Pad8Insert",
+                                                    8,
+                                                    true,
+                                                    true,
+                                                    {0x18c5b0ed6c762c7d, 0xbb2e484749f0bf23,
+                                                     0x1c137b23ea71f1a, 0x2deda4881ec8ab3c}}),
+                       ::testing::Values(1, 3, 0)),
+    [](const ::testing::TestParamInfo<std::tuple<GoldenCase, int>>& info) {
+      const int workers = std::get<1>(info.param);
+      return std::string(std::get<0>(info.param).name) + "_" +
+             (workers == 0 ? std::string("EveryCore") : std::to_string(workers) + "Workers");
+    });
 
 // The growth limit as eight plain sweeps, each source visited rows outer, in the given orders.
 void PlainSlopeSweeps(std::vector<float>& v, int n, float step) {

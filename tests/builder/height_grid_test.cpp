@@ -62,7 +62,6 @@ TEST_P(HeightGridRelax, MovesOnlyTheCornersOfTheCellByTheirShareOfTheError) {
   SetHeightGrid(b, 3, 1.0f, Point2(10.0f, 20.0f), [](int, int) { return 0.0f; });
   b.controlPoints = AllocateBuilderArrayOf<Point3>(1);
   b.controlPoints[0] = c.point;
-  b.controlPointCount = 1;
 
   std::vector<float> expected(9, 0.0f);
   for (int pass = 0; pass < 4; ++pass) {
@@ -89,7 +88,6 @@ TEST(HeightGridRelaxStride, UsesEveryStrideThPointOnly) {
   b.controlPoints = AllocateBuilderArrayOf<Point3>(2);
   b.controlPoints[0] = Point3(0.0f, 0.0f, 1.0f);
   b.controlPoints[1] = Point3(2.0f - 1e-3f, 2.0f - 1e-3f, 5.0f);  // skipped by stride 2
-  b.controlPointCount = 2;
   RelaxHeightGrid(b, 2);
   EXPECT_GT(At(b, 0, 0), 0.0f);
   for (int i = 1; i < 9; ++i) EXPECT_EQ(b.heights[i], 0.0f) << "index " << i;
@@ -103,7 +101,6 @@ TEST(HeightGridRelaxStride, SkipsPointsWhoseCellLiesOutsideTheGrid) {
                             Point3(1.0f, 1e30f, 1.0f), Point3(nan, 1.0f, 1.0f)};
   b.controlPoints = AllocateBuilderArrayOf<Point3>(4);
   for (int i = 0; i < 4; ++i) b.controlPoints[i] = outside[i];
-  b.controlPointCount = 4;
   RelaxHeightGrid(b, 1);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(b.heights[i], 0.0f) << "index " << i;
 }

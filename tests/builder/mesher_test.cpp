@@ -299,10 +299,10 @@ TEST_F(FrontFixture, GrowthStopsForGoodBelowTwoThirdsOfTheFrontRadius) {
 TEST_F(FrontFixture, ArraysGrowByHalfAndKeepTheirRecords) {
   EmptyFront(Point2(0.0f, 0.0f));
   for (int i = 0; i < 226; ++i) ASSERT_EQ(AddFrontVertex(b, Point2(float(i), 1.0f)), i);
-  EXPECT_EQ(b.front.vertexCapacity, 337);
+  EXPECT_EQ(b.front.vertices.size(), 337);
   for (int i = 0; i < 226; ++i) EXPECT_EQ(b.front.vertices[i].position.x, float(i));
   for (int i = 0; i < 101; ++i) ASSERT_TRUE(AddFrontTriangle(b, i, i + 1, i + 2, 1));
-  EXPECT_EQ(b.front.triangleCapacity, 150);
+  EXPECT_EQ(b.front.triangles.size(), 150);
   EXPECT_EQ(b.front.triangles[100].i0, 100);
 }
 

@@ -88,7 +88,7 @@ TEST_F(SamplingSceneTest, OpenSplineAtOneLevelGivesTheWorkedExample) {
   EXPECT_EQ(builder.extent, 110.0f);
   EXPECT_EQ(builder.origin.x, -5.0f);
   EXPECT_EQ(builder.origin.y, -55.0f);
-  ASSERT_EQ(builder.controlPointCount, 15);
+  ASSERT_EQ(builder.controlPoints.size(), 15);
   EXPECT_FLOAT_EQ(builder.controlPoints[0].x, 96.5625f);
   EXPECT_FLOAT_EQ(builder.controlPoints[14].x, 0.3125f);
   EXPECT_NEAR(builder.controlPoints[14].z, 0.03125f, 1e-6f);
@@ -119,8 +119,8 @@ TEST_F(SamplingSceneTest, TwoSplinesSampleLikeOneListOfAllTheirSegments) {
   both->shape.Append(b);
   block->SetValue(land_spline_node, 0, GetCOREInterface()->CreateObjectNode(both), 0);
   ASSERT_TRUE(SampleSplines(together, block, 2));
-  ASSERT_EQ(builder.controlPointCount, together.controlPointCount);
-  for (int i = 0; i < builder.controlPointCount; ++i) {
+  ASSERT_EQ(builder.controlPoints.size(), together.controlPoints.size());
+  for (int64_t i = 0; i < builder.controlPoints.size(); ++i) {
     EXPECT_EQ(builder.controlPoints[i].x, together.controlPoints[i].x);
     EXPECT_EQ(builder.controlPoints[i].y, together.controlPoints[i].y);
   }
@@ -156,14 +156,14 @@ TEST_F(SamplingSceneTest, SetsWithoutAUsableSquareLeaveTheBuilderUntouched) {
 TEST_F(SamplingSceneTest, ClosedLineWithoutPointsAddsNothingBesideOthers) {
   AddSpline(0, {Line({}, true), Line({Point3(0, 0, 0), Point3(100, 0, 10)}, false)});
   ASSERT_TRUE(SampleSplines(builder, block, 1));
-  EXPECT_EQ(builder.controlPointCount, 15);
+  EXPECT_EQ(builder.controlPoints.size(), 15);
 }
 
 TEST_F(SamplingSceneTest, OnePointClosedLinesApartGiveASquareButNoControlPoints) {
   AddSpline(0, {Line({Point3(0, 0, 7)}, true), Line({Point3(50, 20, 9)}, true)});
   ASSERT_TRUE(SampleSplines(builder, block, 2));
   EXPECT_FLOAT_EQ(builder.extent, 55.0f);
-  EXPECT_EQ(builder.controlPointCount, 0);
+  EXPECT_EQ(builder.controlPoints.size(), 0);
 }
 
 TEST_F(SamplingSceneTest, NodesThatGiveNoShapeAreSkipped) {
@@ -184,11 +184,11 @@ TEST_F(SamplingSceneTest, NodesThatGiveNoShapeAreSkipped) {
     SurfaceBuilder alone;
     EXPECT_FALSE(SampleSplines(alone, block, 1)) << cases[slot].name;
     EXPECT_TRUE(CollectInserts(alone, block)) << cases[slot].name;
-    EXPECT_EQ(alone.insertOutlineCount, 0) << cases[slot].name;
+    EXPECT_EQ(alone.insertOutlines.size(), 0u) << cases[slot].name;
   }
   AddSpline(3, {Line({Point3(0, 0, 0), Point3(100, 0, 10)}, false)});
   ASSERT_TRUE(SampleSplines(builder, block, 1));
-  EXPECT_EQ(builder.controlPointCount, 15);
+  EXPECT_EQ(builder.controlPoints.size(), 15);
   EXPECT_FALSE(SampleSplines(builder, nullptr, 1));
 }
 
@@ -201,13 +201,13 @@ TEST_F(SamplingSceneTest, ConvertedCopyIsDeletedOnceAndTheEvaluatedObjectNever) 
   block->SetValue(land_spline_node, 0, node, 0);
   ASSERT_TRUE(SampleSplines(builder, block, 1));
   EXPECT_EQ(copiesDeleted, 1);
-  EXPECT_EQ(builder.controlPointCount, 15);
+  EXPECT_EQ(builder.controlPoints.size(), 15);
   EXPECT_EQ(node->GetObjectRef(), object);
   SurfaceBuilder inserts;
   block->SetValue(land_insert_node, 0, node, 0);
   CollectInserts(inserts, block);
   EXPECT_EQ(copiesDeleted, 2);
-  EXPECT_EQ(inserts.insertOutlineCount, 1);
+  EXPECT_EQ(inserts.insertOutlines.size(), 1u);
 }
 
 TEST_F(SamplingSceneTest, FailedAllocationsLeaveTheBuilderUntouched) {
@@ -246,12 +246,10 @@ TEST_F(SamplingSceneTest, InsertsKeepTheirTypeClampTheirIdAndDropNonFinitePolyli
   block->SetValue(land_insert_type, 0, 2, 4);
 
   builder.insertOutlines.push_back(InsertOutline(0, 1, false, InsertType::None, false));
-  builder.insertOutlineCount = 1;
   ASSERT_TRUE(CollectInserts(builder, block));
-  ASSERT_EQ(builder.insertOutlineCount, 3);
   ASSERT_EQ(builder.insertOutlines.size(), 3u);
   const InsertOutline& a = builder.insertOutlines[0];
-  EXPECT_EQ(a.count, 3);
+  EXPECT_EQ(a.Count(), 3);
   EXPECT_TRUE(a.closed);
   EXPECT_EQ(a.type, static_cast<InsertType>(7));
   EXPECT_EQ(a.id, 256);

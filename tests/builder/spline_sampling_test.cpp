@@ -198,11 +198,11 @@ TEST(SplineSamplingTest, NonFiniteEndPointsAreDetected) {
 TEST(SplineSegmentListTest, GrowsByHalfItsCapacityFromAThousand) {
   SplineSegmentList list;
   ASSERT_TRUE(AppendSegment(list, Point3(0, 0, 0), Point3(1, 0, 0)));
-  EXPECT_EQ(list.capacity, 1000);
+  EXPECT_EQ(list.Capacity(), 1000);
   for (int i = 1; i < 1000; ++i) AppendSegment(list, Point3(float(i), 0, 0), Point3(1, 0, 0));
-  EXPECT_EQ(list.capacity, 1000);
+  EXPECT_EQ(list.Capacity(), 1000);
   AppendSegment(list, Point3(1000, 0, 0), Point3(1, 0, 0));
-  EXPECT_EQ(list.capacity, 1500);
+  EXPECT_EQ(list.Capacity(), 1500);
   EXPECT_EQ(list.count, 1001);
   for (int i = 0; i < 1001; ++i) ASSERT_EQ(list.segments[size_t(i)].a.x, float(i));
 }

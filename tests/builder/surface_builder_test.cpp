@@ -9,7 +9,9 @@
 #include "builder/height_grid.h"
 #include "builder/mesher.h"
 #include "builder/support/contour_scene.h"
+#include "builder/worker_pool.h"
 #include "host/interface.h"
+#include "host/memory_budget.h"
 #include "host/paramblock.h"
 #include "landblock/land_block.h"
 
@@ -183,7 +185,7 @@ TEST_F(SurfaceBuilderDriver, SplinesWithoutPlanLengthGiveAFlatSurfaceAtZero) {
   apart.AddRing(1, Point2(50, 20), 0.0f, 9.0f, 1);
   apart.block->SetValue(land_interations, 0, 2);
   ASSERT_TRUE(builder.BuildSurface(apart.block));
-  EXPECT_EQ(builder.controlPointCount, 0);
+  EXPECT_EQ(builder.controlPoints.size(), 0);
   EXPECT_FLOAT_EQ(builder.extent, 55.0f);
   for (int64_t i = 0; i < int64_t(builder.n) * builder.n; ++i) ASSERT_EQ(builder.heights[i], 0.0f);
   EXPECT_GT(builder.front.triangleCount, 6);
@@ -191,30 +193,84 @@ TEST_F(SurfaceBuilderDriver, SplinesWithoutPlanLengthGiveAFlatSurfaceAtZero) {
     EXPECT_EQ(GridHeightAt(builder, p), 0.0f);
 }
 
+// With one worker and with several sharing out every pass: the workers' share rows are
+// allocated like any array.
 TEST_F(SurfaceBuilderDriver, FailedAllocationAnywhereAbandonsCleanly) {
   SetIterations(2);
-  FailBuilderAllocationAt(0);
-  ASSERT_TRUE(builder.BuildSurface(scene.block));
-  const int64_t allocations = BuilderAllocationCount();
-  const int32_t triangles = builder.front.triangleCount;
-  ASSERT_GT(allocations, 10);
-  for (int64_t k = 1; k <= allocations; ++k) {
-    Begin();
-    FailBuilderAllocationAt(k);
-    EXPECT_FALSE(builder.BuildSurface(scene.block)) << "allocation " << k;
+  SetBuilderCellsPerPart(1);
+  for (int workers : {1, 4}) {
+    SetBuilderWorkerCount(workers);
+    SurfaceBuilder b;
     FailBuilderAllocationAt(0);
-    EXPECT_FALSE(builder.valid);
-    EXPECT_EQ(builder.controlPoints, nullptr);
-    EXPECT_EQ(builder.heights, nullptr);
-    EXPECT_EQ(builder.materialIds, nullptr);
-    EXPECT_EQ(builder.sizingField, nullptr);
-    EXPECT_EQ(builder.front.vertices, nullptr);
-    EXPECT_EQ(builder.front.triangles, nullptr);
-    BarTitles(Records());  // every bar opened was closed
+    ASSERT_TRUE(b.BuildSurface(scene.block));
+    const int64_t allocations = BuilderAllocationCount();
+    const int32_t triangles = b.front.triangleCount;
+    ASSERT_GT(allocations, 10);
+    for (int64_t k = 1; k <= allocations; ++k) {
+      Begin();
+      FailBuilderAllocationAt(k);
+      EXPECT_FALSE(b.BuildSurface(scene.block)) << "allocation " << k;
+      FailBuilderAllocationAt(0);
+      EXPECT_FALSE(b.valid);
+      EXPECT_EQ(b.controlPoints, nullptr);
+      EXPECT_EQ(b.heights, nullptr);
+      EXPECT_EQ(b.materialIds, nullptr);
+      EXPECT_EQ(b.sizingField, nullptr);
+      EXPECT_EQ(b.front.vertices, nullptr);
+      EXPECT_EQ(b.front.triangles, nullptr);
+      EXPECT_EQ(BuilderLiveBytes(), 0) << "allocation " << k;
+      BarTitles(Records());  // every bar opened was closed
+    }
+    Begin();
+    ASSERT_TRUE(b.BuildSurface(scene.block));
+    EXPECT_EQ(b.front.triangleCount, triangles);
   }
+  SetBuilderWorkerCount(0);
+  SetBuilderCellsPerPart(0);
+}
+
+// 44 bytes per cell of the final grid, 513 x 513 at "Interations" 9.
+TEST(BuilderEstimate, FinalLevelArraysTakeFortyFourBytesPerCell) {
+  EXPECT_EQ(kBuilderBytesPerCell, 44);
+  EXPECT_EQ(EstimatedBuilderBytes(1), 44 * 3 * 3);
+  EXPECT_EQ(EstimatedBuilderBytes(9), 11579436);
+  EXPECT_EQ(EstimatedBuilderBytes(16), int64_t(44) * 65537 * 65537);
+  EXPECT_EQ(EstimatedBuilderBytes(40), EstimatedBuilderBytes(16));
+}
+
+class SurfaceBuilderBudget : public SurfaceBuilderDriver {
+ protected:
+  void TearDown() override {
+    SetMemoryBudgetBytes(0);
+    SurfaceBuilderDriver::TearDown();
+  }
+};
+
+TEST_F(SurfaceBuilderBudget, AGenerationThatCannotFitIsAbandonedBeforeAnyStage) {
+  SetIterations(9);
+  SetMemoryBudgetBytes(uint64_t(EstimatedBuilderBytes(9)) - 1);
+  FailBuilderAllocationAt(0);
+  EXPECT_FALSE(builder.BuildSurface(scene.block));
+  EXPECT_EQ(BuilderAllocationCount(), 0);
+  EXPECT_TRUE(Records().empty());
+  EXPECT_FALSE(builder.valid);
+  EXPECT_EQ(BuilderLiveBytes(), 0);
+}
+
+// The estimate fits, but with the control points the sizing field's arrays do not: the
+// allocation function refuses the array that would go over, and the generation is abandoned.
+TEST_F(SurfaceBuilderBudget, AnArrayOverTheBudgetAbandonsTheGeneration) {
+  SetIterations(9);
+  SetMemoryBudgetBytes(uint64_t(EstimatedBuilderBytes(9)));
+  FailBuilderAllocationAt(0);
+  EXPECT_FALSE(builder.BuildSurface(scene.block));
+  EXPECT_GT(BuilderAllocationCount(), 9);
+  EXPECT_EQ(BuilderLiveBytes(), 0);
+  EXPECT_EQ(builder.heights, nullptr);
+  BarTitles(Records());
+  SetMemoryBudgetBytes(0);
   Begin();
-  ASSERT_TRUE(builder.BuildSurface(scene.block));
-  EXPECT_EQ(builder.front.triangleCount, triangles);
+  EXPECT_TRUE(builder.BuildSurface(scene.block));
 }
 
 TEST_F(SurfaceBuilderDriver, GeneratingTwiceGivesTheSameFront) {

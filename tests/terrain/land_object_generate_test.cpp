@@ -6,6 +6,7 @@
 
 #include "builder/surface_builder.h"
 #include "host/interface.h"
+#include "host/memory_budget.h"
 #include "host/node.h"
 #include "host/paramblock.h"
 #include "terrain/land_object.h"
@@ -93,6 +94,24 @@ TEST_F(LandObjectGenerate, ANodeScaledToNothingChangesNothingAndShowsNoProgress)
     ExpectUnchanged(terrain, before);
     EXPECT_TRUE(Host()->ProgressRecords().empty());
   }
+}
+
+// Below what the final level's arrays need: nothing runs, nothing is shown, nothing is held.
+TEST_F(LandObjectGenerate, AGenerationOverTheMemoryBudgetLeavesTheSurfaceAsItWas) {
+  LandObject* terrain = AddTerrain();
+  AddHill(terrain, 9);
+  GiveMarkerSurface(terrain);
+  const Surface before = Snapshot(terrain);
+  SetMemoryBudgetBytes(uint64_t(EstimatedBuilderBytes(9)) / 2);
+  Host()->BeginUserCommand();
+  Host()->ClearProgressRecords();
+  FailBuilderAllocationAt(0);
+  terrain->GenerateSurface();
+  SetMemoryBudgetBytes(0);
+  ExpectUnchanged(terrain, before);
+  EXPECT_TRUE(Host()->ProgressRecords().empty());
+  EXPECT_EQ(BuilderAllocationCount(), 0);
+  EXPECT_EQ(BuilderLiveBytes(), 0);
 }
 
 TEST_F(LandObjectGenerate, AFailedAllocationLeavesTheSurfaceAsItWas) {

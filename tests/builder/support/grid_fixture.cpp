@@ -4,7 +4,6 @@
 
 void SetHeightGrid(SurfaceBuilder& builder, int n, float cell, Point2 origin,
                    const std::function<float(int, int)>& height) {
-  FreeBuilderArray(builder.heights);
   builder.heights = AllocateBuilderArrayOf<float>(int64_t(n) * n);
   builder.n = n;
   builder.cell = cell;
@@ -18,8 +17,6 @@ void SetUniformField(SurfaceBuilder& builder, float step, int id) {
   if (!builder.heights)
     SetHeightGrid(builder, builder.n, builder.cell, builder.origin, [](int, int) { return 0.0f; });
   const int64_t count = int64_t(builder.n) * builder.n;
-  FreeBuilderArray(builder.sizingField);
-  FreeBuilderArray(builder.materialIds);
   builder.sizingField = AllocateBuilderArrayOf<CellMetric>(count);
   builder.materialIds = AllocateBuilderArrayOf<int>(count);
   for (int64_t i = 0; i < count; ++i) {
