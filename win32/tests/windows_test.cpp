@@ -18,16 +18,21 @@ class Windows : public testing::Test {
 
 TEST_F(Windows, CreationSendsNcCreateThenCreateWithTheCreationParameters) {
   int parameter = 7;
+  void* createParameter = nullptr;
+  win32_test::onMessage([&](HWND, UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+    if (message == WM_CREATE) {
+      createParameter = reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams;
+    }
+    return false;
+  });
   win32_test::registerTestClasses();
   HWND window = CreateWindowExA(0, win32_test::loggerClass, "caption", WS_VISIBLE, 3, 4, 50, 40,
                                 nullptr, nullptr, nullptr, &parameter);
   ASSERT_NE(window, nullptr);
   ASSERT_GE(messageLog().size(), 2u);
   EXPECT_EQ(messageLog()[0].message, static_cast<UINT>(WM_NCCREATE));
-  auto create = logged(WM_CREATE);
-  ASSERT_EQ(create.size(), 1u);
-  auto* cs = reinterpret_cast<CREATESTRUCTA*>(create[0].lParam);
-  EXPECT_EQ(cs->lpCreateParams, &parameter);
+  EXPECT_EQ(logged(WM_CREATE).size(), 1u);
+  EXPECT_EQ(createParameter, &parameter);
   char text[16];
   EXPECT_EQ(GetWindowTextA(window, text, sizeof text), 7);
   EXPECT_STREQ(text, "caption");
