@@ -17,6 +17,40 @@ extern "C" BOOL WINAPI IsChild(HWND parent, HWND handle) {
   return FALSE;
 }
 
+namespace {
+
+HWND siblingOf(const win32::Window& window, UINT relation) {
+  win32::WindowPtr parent = win32::findWindowQuietly(window.parent, "GetWindow");
+  if (!parent || parent->children.empty()) return nullptr;
+  const std::vector<HWND>& siblings = parent->children;
+  if (relation == GW_HWNDFIRST) return siblings.front();
+  if (relation == GW_HWNDLAST) return siblings.back();
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i] != window.handle) continue;
+    if (relation == GW_HWNDNEXT) return i + 1 < siblings.size() ? siblings[i + 1] : nullptr;
+    return i > 0 ? siblings[i - 1] : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+extern "C" HWND WINAPI GetWindow(HWND handle, UINT relation) {
+  WindowPtr window = win32::findWindow(handle, "GetWindow");
+  if (!window) return nullptr;
+  switch (relation) {
+    case GW_CHILD:
+      return window->children.empty() ? nullptr : window->children.front();
+    case GW_HWNDFIRST:
+    case GW_HWNDLAST:
+    case GW_HWNDNEXT:
+    case GW_HWNDPREV:
+      return siblingOf(*window, relation);
+    default:
+      return nullptr;
+  }
+}
+
 extern "C" HWND WINAPI GetDlgItem(HWND dialog, int id) {
   WindowPtr window = win32::findWindow(dialog, "GetDlgItem");
   if (!window) return nullptr;

@@ -169,6 +169,13 @@ TEST_F(Windows, ChildrenAreFoundByIdAndPlacedInTheParentsClientArea) {
   ClientToScreen(child, &p);
   EXPECT_EQ(p.x, 10 + 1 + 5);  // the parent's border comes before its client area
   EXPECT_EQ(p.y, 20 + 1 + 6);
+  HWND second = win32_test::childWindow(parent, 78, 0, 0, 5, 5);
+  EXPECT_EQ(GetWindow(parent, GW_CHILD), child);
+  EXPECT_EQ(GetWindow(child, GW_HWNDNEXT), second);
+  EXPECT_EQ(GetWindow(second, GW_HWNDPREV), child);
+  EXPECT_EQ(GetWindow(second, GW_HWNDNEXT), nullptr);
+  EXPECT_EQ(GetWindow(child, GW_HWNDLAST), second);
+  DestroyWindow(second);
   EXPECT_EQ(ChildWindowFromPoint(parent, POINT{6, 7}), child);
   EXPECT_EQ(ChildWindowFromPoint(parent, POINT{60, 7}), parent);
   EXPECT_EQ(ChildWindowFromPoint(parent, POINT{98, 7}), nullptr);  // past the 98-pixel client

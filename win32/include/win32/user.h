@@ -163,6 +163,14 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #define SW_SHOW 5
 #define SW_SHOWNA 8
 
+// GetWindow relations.
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
+
 // Stock cursors (LoadCursorA with no instance).
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
 #define IDC_IBEAM MAKEINTRESOURCEA(32513)
@@ -361,6 +369,9 @@ BOOL WINAPI IsWindowVisible(HWND window);
 BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 BOOL WINAPI IsChild(HWND parent, HWND window);
+// Siblings in creation order (the first lies on top); GW_CHILD is the first child. Top-level
+// windows have no siblings here, and no window has an owner: NULL.
+HWND WINAPI GetWindow(HWND window, UINT relation);
 // The parent's first child (not grandchild) in creation order whose window area holds the point
 // (in the parent's client pixels), shown or not; the parent itself when none does and the point
 // lies in its client area; NULL outside it.
