@@ -36,15 +36,12 @@ enum EntryKind : std::uint8_t { kNodeEntry = 0, kObjectEntry = 1, kBlockEntry = 
 
 template <typename T>
 IOResult Put(ISave* isave, const T& v) {
-  ULONG n = 0;
-  IOResult r = isave->Write(&v, sizeof(T), &n);
-  return r == IO_OK && n != sizeof(T) ? IO_ERROR : r;
+  return WriteExact(isave, &v, sizeof(T));
 }
 
 template <typename T>
 bool Get(ILoad* iload, T& v) {
-  ULONG n = 0;
-  return iload->Read(&v, sizeof(T), &n) == IO_OK && n == sizeof(T);
+  return ReadExact(iload, &v, sizeof(T)) == IO_OK;
 }
 
 IOResult PutMatrix(ISave* isave, const Matrix3& m) {
