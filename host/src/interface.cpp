@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/node.h"
+#include "host/viewport.h"
 
 Interface::Interface() {
   root_ = new INode(this, 0);
@@ -72,8 +73,10 @@ void Interface::ClearPickMode() {
   if (mode != nullptr) mode->ExitMode(GetIObjParam());
 }
 
-void Interface::RedrawViews(TimeValue, DWORD, ReferenceTarget*) {
+void Interface::RedrawViews(TimeValue t, DWORD vpFlags, ReferenceTarget*) {
   ++redraws_;
+  lastRedrawTime_ = t;
+  lastRedrawFlags_ = vpFlags;
 }
 
 void Interface::Reset() {
@@ -86,6 +89,9 @@ void Interface::Reset() {
   nextHandle_ = 1;
   time_ = 0;
   redraws_ = 0;
+  lastRedrawTime_ = 0;
+  lastRedrawFlags_ = 0;
+  if (viewport_ != nullptr) viewport_->SetClosestHit(nullptr);
   std::lock_guard<std::mutex> lock(progressMutex_);
   progress_.clear();
   barTitle_.clear();

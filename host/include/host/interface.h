@@ -10,7 +10,9 @@
 #include <windows.h>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +38,8 @@ class PickNodeCallback {
   virtual BOOL Filter(INode* node) = 0;
 };
 
+typedef void* HCURSOR_T;  // cursors: the stand-in's pick modes show none of their own
+
 // A command mode that picks nodes in the viewports.
 class PickModeCallback {
  public:
@@ -48,6 +52,9 @@ class PickModeCallback {
   virtual BOOL RightClick(IObjParam* /*ip*/, ViewExp* /*vpt*/) { return TRUE; }
   virtual void EnterMode(IObjParam* /*ip*/) {}
   virtual void ExitMode(IObjParam* /*ip*/) {}
+  virtual void* GetInterface(ULONG /*id*/) { return nullptr; }
+  virtual HCURSOR_T GetDefCursor(IObjParam* /*ip*/) { return nullptr; }
+  virtual HCURSOR_T GetHitCursor(IObjParam* /*ip*/) { return nullptr; }
   virtual PickNodeCallback* GetFilter() { return nullptr; }
   virtual BOOL AllowMultiSelect() { return FALSE; }
 };
@@ -104,6 +111,23 @@ class Interface {
 
   void RedrawViews(TimeValue t, DWORD vpFlags = REDRAW_NORMAL, ReferenceTarget* change = nullptr);
   int RedrawCount() const { return redraws_; }
+  // The time and flags of the last RedrawViews.
+  TimeValue LastRedrawTime() const { return lastRedrawTime_; }
+  DWORD LastRedrawFlags() const { return lastRedrawFlags_; }
+
+  // The host's one viewport (640 x 480 at first). Resizing makes a new one, framing lost.
+  ViewExp* GetActiveViewExp();
+  void SetViewportSize(int width, int height);
+  // Hit-tests every node at pt (a pixel of the viewport) through its object's HitTest and
+  // answers the closest one filter accepts (every node without a filter): the smallest
+  // distance the viewport's hit log records for it; on a tie the node drawn last, that is the
+  // later one in depth-first scene order. The answer (none when nothing is hit) is also left
+  // as the viewport's closest hit. hWnd is the viewport's window; the stand-in has one.
+  INode* PickNode(HWND hWnd, IPoint2 pt, PickNodeCallback* filter = nullptr);
+
+  // The name a new node holding obj gets: the object's start name (InitNodeName) followed by
+  // the first number from 1 that no node in the scene has and that reserved does not hold.
+  std::string MakeUniqueNodeName(Object* obj, const std::set<std::string>& reserved = {});
 
   // Deletes every node but the root and returns every setting to its start.
   void Reset();
@@ -130,6 +154,9 @@ class Interface {
 
   PickModeCallback* pickMode_ = nullptr;
   int redraws_ = 0;
+  TimeValue lastRedrawTime_ = 0;
+  DWORD lastRedrawFlags_ = 0;
+  std::unique_ptr<ViewExp> viewport_;
 };
 
 // The edit interface handed to BeginEditParams: the host interface itself.
