@@ -80,7 +80,8 @@ void Interface::RedrawViews(TimeValue t, DWORD vpFlags, ReferenceTarget*) {
 }
 
 void Interface::Reset() {
-  ClearPickMode();
+  EndCreation();
+  EndEditing();
   while (root_->NumberOfChildren() > 0) {
     DeleteSubtree(root_->GetChildNode(root_->NumberOfChildren() - 1));
   }

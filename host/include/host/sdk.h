@@ -8,6 +8,7 @@
 #include "host/chunkio.h"
 #include "host/classdesc.h"
 #include "host/classid.h"
+#include "host/create_mouse_callback.h"
 #include "host/cstr.h"
 #include "host/geometry.h"
 #include "host/image.h"
