@@ -13,7 +13,7 @@
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/renderer.h"
-#include "plugin/plugin.h"
+#include "resources/string_access.h"
 #include "support/terrain_scene.h"
 #include "terrain/land_object.h"
 #include "terrain/land_params.h"

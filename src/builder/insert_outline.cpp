@@ -7,7 +7,7 @@
 #include "builder/surface_builder.h"
 #include "host/node.h"
 #include "host/polyshape.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
 
 namespace {
 

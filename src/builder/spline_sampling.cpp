@@ -6,7 +6,7 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/polyshape.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
 
 namespace {
 

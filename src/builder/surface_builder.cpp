@@ -10,7 +10,7 @@
 #include "builder/spline_sampling.h"
 #include "host/interface.h"
 #include "host/paramblock.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "host/node.h"
 #include "host/paramblock.h"
-#include "plugin/land_object_desc.h"
 #include "resources/resource.h"
+#include "terrain/land_object_desc.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ ParamBlockSpec LandParamSpec() {
   spec.id = kLandParamBlockId;
   spec.internalName = "parameters";
   spec.localName = 0;
-  spec.owner = &LandObjectDescInstance();
+  spec.owner = GetLandObjectDesc();
   spec.flags = P_AUTO_CONSTRUCT | P_AUTO_UI | P_MULTIMAP;
   spec.refIndex = 0;
   // The rollout handlers are attached by the rollouts themselves.
@@ -112,22 +112,6 @@ ParamBlockSpec LandParamSpec() {
   return spec;
 }
 
-// Built when the library loads, like every other static description.
-[[maybe_unused]] ParamBlockDesc2& blockAtLoad = GetLandParamBlockDesc();
-
-INode* SlotNode(IParamBlock2* pblock, ParamID id, int slot) {
-  if (pblock == nullptr || slot < 0 || slot >= kLandListSlots) return nullptr;
-  INode* node = nullptr;
-  if (!pblock->GetValue(id, 0, node, FOREVER, slot)) return nullptr;
-  return node;
-}
-
-template <typename T>
-void ReadSlot(IParamBlock2* pblock, ParamID id, int slot, T& value) {
-  // A failed read leaves the record's default.
-  pblock->GetValue(id, 0, value, FOREVER, slot);
-}
-
 }  // namespace
 
 ParamBlockDesc2& GetLandParamBlockDesc() {
@@ -135,45 +119,9 @@ ParamBlockDesc2& GetLandParamBlockDesc() {
   return desc;
 }
 
-bool ReadSplineRecord(IParamBlock2* pblock, int slot, SplineRecord& record) {
-  record = SplineRecord{};
-  record.slot = slot;
-  record.node = SlotNode(pblock, land_spline_node, slot);
-  return record.node != nullptr;
-}
+namespace {
 
-bool ReadPlatformRecord(IParamBlock2* pblock, int slot, PlatformRecord& record) {
-  record = PlatformRecord{};
-  record.slot = slot;
-  record.node = SlotNode(pblock, land_platform_node, slot);
-  if (record.node == nullptr) return false;
-  ReadSlot(pblock, land_slope_up, slot, record.slopeUp);
-  ReadSlot(pblock, land_slope_down, slot, record.slopeDown);
-  ReadSlot(pblock, land_platform_id, slot, record.platformId);
-  ReadSlot(pblock, land_slopeup_id, slot, record.slopeUpId);
-  ReadSlot(pblock, land_slopedown_id, slot, record.slopeDownId);
-  return true;
-}
+// Built when the library loads, before the entry point runs.
+const bool staticsBuilt = (GetLandParamBlockDesc(), true);
 
-bool ReadInsertRecord(IParamBlock2* pblock, int slot, InsertRecord& record) {
-  record = InsertRecord{};
-  record.slot = slot;
-  record.node = SlotNode(pblock, land_insert_node, slot);
-  if (record.node == nullptr) return false;
-  ReadSlot(pblock, land_insert_id, slot, record.id);
-  ReadSlot(pblock, land_insert_type, slot, record.type);
-  ReadSlot(pblock, land_insert_split, slot, record.split);
-  return true;
-}
-
-bool ReadUVWZoneRecord(IParamBlock2* pblock, int slot, UVWZoneRecord& record) {
-  record = UVWZoneRecord{};
-  record.slot = slot;
-  record.node = SlotNode(pblock, land_uvw_node, slot);
-  if (record.node == nullptr) return false;
-  ReadSlot(pblock, land_map_ch, slot, record.mapChannel);
-  ReadSlot(pblock, land_uvw_width, slot, record.width);
-  ReadSlot(pblock, land_uvw_zone, slot, record.zone);
-  ReadSlot(pblock, land_uvw_angle, slot, record.angle);
-  return true;
-}
+}  // namespace

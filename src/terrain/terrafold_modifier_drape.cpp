@@ -4,8 +4,8 @@
 
 #include "host/node.h"
 #include "host/paramblock.h"
-#include "plugin/land_object_desc.h"
 #include "terrain/land_object.h"
+#include "terrain/land_object_desc.h"
 #include "terrain/terrafold_modifier.h"
 
 namespace {
