@@ -92,7 +92,11 @@ void Interface::Reset() {
   redraws_ = 0;
   lastRedrawTime_ = 0;
   lastRedrawFlags_ = 0;
-  if (viewport_ != nullptr) viewport_->SetClosestHit(nullptr);
+  if (viewport_ != nullptr) {
+    viewport_->SetClosestHit(nullptr);
+    viewport_->ClearSnapPreviews();
+    viewport_->ClearHitLog();
+  }
   std::lock_guard<std::mutex> lock(progressMutex_);
   progress_.clear();
   barTitle_.clear();

@@ -262,6 +262,7 @@ class ViewExp {
   // Recorded only: the stand-in draws no snap cursor.
   void SnapPreview(IPoint2 in, IPoint2& out, Matrix3* plane = nullptr, DWORD flags = 0);
   const std::vector<SnapPreviewCall>& SnapPreviews() const { return previews_; }
+  void ClearSnapPreviews() { previews_.clear(); }
   // Tests: hook(in, planePoint) answers the snapped point (to raise it, or to answer NaN);
   // an empty hook restores the plane point.
   using SnapHook = std::function<Point3(IPoint2 in, const Point3& planePoint)>;
