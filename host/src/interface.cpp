@@ -3,11 +3,13 @@
 
 #include <stdexcept>
 
+#include "host/custcont.h"
 #include "host/node.h"
 #include "host/viewport.h"
 
 Interface::Interface() {
   root_ = new INode(this, 0);
+  RegisterCustomControlClasses();
 }
 
 Interface::~Interface() {

@@ -10,6 +10,7 @@
 #include "host/classid.h"
 #include "host/create_mouse_callback.h"
 #include "host/cstr.h"
+#include "host/custcont.h"
 #include "host/geometry.h"
 #include "host/image.h"
 #include "host/interface.h"
