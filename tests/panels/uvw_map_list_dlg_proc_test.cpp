@@ -6,6 +6,7 @@
 
 #include "host/classdesc.h"
 #include "panels/spline_object_dlg_proc.h"
+#include "support/module_environment.h"
 #include "support/terrain_scene.h"
 #include "terrain/land_object_desc.h"
 
@@ -16,6 +17,7 @@ using scene::Watcher;
 class UpdateButton : public ::testing::Test {
  protected:
   void SetUp() override {
+    scene::UseModuleEnvironment();
     ResetHost();
     ip = GetIObjParam();
     ip->BeginUserCommand();
