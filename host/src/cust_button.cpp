@@ -119,14 +119,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace custcont
 
 ICustButton* GetICustButton(HWND hwnd) {
-  using namespace custcont;
-  if (StateOf<ButtonState>(hwnd) == nullptr) return nullptr;
-  CountHandedOut();
-  return new ButtonInterface(hwnd);
+  return custcont::HandOut<custcont::ButtonInterface, custcont::ButtonState>(hwnd);
 }
 
 void ReleaseICustButton(ICustButton* button) {
-  if (button == nullptr) return;
-  custcont::CountGivenBack();
-  delete button;
+  custcont::GiveBack(button);
 }

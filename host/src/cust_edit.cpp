@@ -149,14 +149,9 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace custcont
 
 ICustEdit* GetICustEdit(HWND hwnd) {
-  using namespace custcont;
-  if (StateOf<EditState>(hwnd) == nullptr) return nullptr;
-  CountHandedOut();
-  return new EditInterface(hwnd);
+  return custcont::HandOut<custcont::EditInterface, custcont::EditState>(hwnd);
 }
 
 void ReleaseICustEdit(ICustEdit* edit) {
-  if (edit == nullptr) return;
-  custcont::CountGivenBack();
-  delete edit;
+  custcont::GiveBack(edit);
 }

@@ -31,6 +31,20 @@ bool HandleLifetime(HWND hwnd, UINT msg, ControlState* (*make)(), LRESULT& resul
 void CountHandedOut();
 void CountGivenBack();
 
+// A new interface over a live control of kind S; none for any other window.
+template <typename I, typename S>
+I* HandOut(HWND hwnd) {
+  if (StateOf<S>(hwnd) == nullptr) return nullptr;
+  CountHandedOut();
+  return new I(hwnd);
+}
+
+inline void GiveBack(ICustomControl* control) {
+  if (control == nullptr) return;
+  CountGivenBack();
+  delete control;
+}
+
 // Draws the control's frame and background, the text (when given) centred.
 void PaintFrame(HWND hwnd, HDC dc, COLORREF fill, const char* text, bool enabled);
 

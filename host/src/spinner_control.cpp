@@ -268,14 +268,9 @@ LRESULT CALLBACK SpinnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 }  // namespace custcont
 
 ISpinnerControl* GetISpinner(HWND hwnd) {
-  using namespace custcont;
-  if (StateOf<SpinnerState>(hwnd) == nullptr) return nullptr;
-  CountHandedOut();
-  return new SpinnerInterface(hwnd);
+  return custcont::HandOut<custcont::SpinnerInterface, custcont::SpinnerState>(hwnd);
 }
 
 void ReleaseISpinner(ISpinnerControl* spinner) {
-  if (spinner == nullptr) return;
-  custcont::CountGivenBack();
-  delete spinner;
+  custcont::GiveBack(spinner);
 }

@@ -86,13 +86,7 @@ void CompactListBoxView::ClickRow(int row, bool shift, bool ctrl) {
   NotifyParent();
 }
 
-void CompactListBoxView::PaintList(HDC dc) {
-  ListPaintScope scope(dc);
-  RECT client;
-  GetClientRect(listWindow, &client);
-  PaintBackground(dc, client);
-  if (pblock == nullptr) return;
-  const int pos = GetScrollPos(listWindow, SB_VERT);
+void CompactListBoxView::PaintRows(HDC dc, int pos) {
   for (int k = 0; k < count; ++k) {
     const int screenRow = k - pos;
     if (screenRow < 0) continue;

@@ -24,10 +24,12 @@ class CompactListBoxView : public ListView {
   void RemoveSelected();
   void ClearSelection();
   void ClickRow(int row, bool shift, bool ctrl) override;
-  void PaintList(HDC dc) override;
 
   int count = 0;
   ListBoxEntry entries[kLandListSlots] = {};
+
+ protected:
+  void PaintRows(HDC dc, int pos) override;
 
  private:
   int ScrollMaximum() const { return count > 10 ? count - 10 : 0; }

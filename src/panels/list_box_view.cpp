@@ -191,13 +191,7 @@ void ListBoxView::SetOnSelected(ParamID id, float value) {
   SetSelected(id, value);
 }
 
-void ListBoxView::PaintList(HDC dc) {
-  ListPaintScope scope(dc);
-  RECT client;
-  GetClientRect(listWindow, &client);
-  PaintBackground(dc, client);
-  if (pblock == nullptr) return;
-  const int pos = GetScrollPos(listWindow, SB_VERT);
+void ListBoxView::PaintRows(HDC dc, int pos) {
   int k = 0;
   for (int slot = 0; slot < kLandListSlots; ++slot) {
     INode* node = pblock->GetINode(Member().nodeTable, 0, slot);

@@ -24,9 +24,11 @@ class ListBoxView : public ListView {
   bool CommonValue(ParamID id, float& value);
   void SetOnSelected(ParamID id, int value);
   void SetOnSelected(ParamID id, float value);
-  void PaintList(HDC dc) override;
 
   unsigned char selected[kLandListSlots] = {};
+
+ protected:
+  void PaintRows(HDC dc, int pos) override;
 
  private:
   bool HoldsItem(int slot);

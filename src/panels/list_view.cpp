@@ -75,6 +75,14 @@ void ListView::PaintBackground(HDC dc, const RECT& client) {
   LineTo(dc, client.right, 0);
 }
 
+void ListView::PaintList(HDC dc) {
+  ListPaintScope scope(dc);
+  RECT client;
+  GetClientRect(listWindow, &client);
+  PaintBackground(dc, client);
+  if (pblock != nullptr) PaintRows(dc, GetScrollPos(listWindow, SB_VERT));
+}
+
 void ListView::PaintRow(HDC dc, int screenRow, bool selected, bool isAnchor, INode* node,
                         int slot) {
   const int y = screenRow * member_.rowHeight;

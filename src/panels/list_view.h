@@ -23,7 +23,8 @@ class ListView {
   LRESULT ListWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
   virtual void ClickRow(int row, bool shift, bool ctrl) = 0;
-  virtual void PaintList(HDC dc) = 0;
+  // The whole client area: the background, then the rows from the scroll position on.
+  void PaintList(HDC dc);
 
   const ListMember& Member() const { return member_; }
 
@@ -37,6 +38,8 @@ class ListView {
   void SetScrollMaximum(int items);
   // The background and its two edge lines.
   void PaintBackground(HDC dc, const RECT& client);
+  // The rows from scroll position pos on, at most the member's rows drawn (a block is set).
+  virtual void PaintRows(HDC dc, int pos) = 0;
   // One row at screen row index; node may be none (a stale entry: no swatch, no text).
   void PaintRow(HDC dc, int screenRow, bool selected, bool isAnchor, INode* node, int slot);
 
