@@ -58,6 +58,7 @@ INode* Interface::BeginCreation(ClassDesc* cd) {
 
 INode* Interface::CreateWithClicks(ClassDesc* cd, const std::vector<IPoint2>& points) {
   INode* node = BeginCreation(cd);
+  const ULONG handle = node != nullptr ? node->GetHandle() : 0;  // the node may be deleted
   for (IPoint2 p : points) {
     if (creating_ == nullptr) break;
     ViewportMouseEvent(ViewportMouse::kMove, p);
@@ -67,7 +68,7 @@ INode* Interface::CreateWithClicks(ClassDesc* cd, const std::vector<IPoint2>& po
     AbortCreation();
     return nullptr;
   }
-  return GetINodeByHandle(node != nullptr ? node->GetHandle() : 0) == node ? node : nullptr;
+  return handle != 0 ? GetINodeByHandle(handle) : nullptr;
 }
 
 void Interface::AbortCreation() {
