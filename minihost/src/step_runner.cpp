@@ -1,5 +1,7 @@
 #include "step_runner.h"
 
+#include "ui_step.h"
+
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -85,6 +87,7 @@ constexpr StepRunner kStepRunners[] = {
 
 void RunSteps(Interface* ip, const SceneDescription& scene, const StepContext& context) {
   for (const StepDescription& step : scene.steps) {
+    if (RunUiStep(ip, step, context)) continue;
     for (const StepRunner& r : kStepRunners) {
       if (step.kind == r.kind) r.run(ip, step, context);
     }

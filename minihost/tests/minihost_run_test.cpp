@@ -36,9 +36,12 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
   const auto out = folder.path() / "out";
   EXPECT_NE(run.out.find("scene file: out/default.scn"), std::string::npos) << run.out;
   std::vector<std::filesystem::path> expected = {
-      "Cairn.mtl",    "Cairn.obj",   "Hill-render.png", "Hill.mtl", "Hill.obj",
-      "Pad.mtl",      "Pad.obj",     "Plot.obj",        "Road.mtl", "Road.obj",
-      "RoadLine.obj", "default.scn", "viewport-top.png"};
+      "Cairn.mtl",         "Cairn.obj",         "Hill-render.png",
+      "Hill.mtl",          "Hill.obj",          "Pad.mtl",
+      "Pad.obj",           "Plot.obj",          "Road.mtl",
+      "Road.obj",          "RoadLine.obj",      "default.scn",
+      "viewport-top.png",  "command-panel.png", "rollout-parameters.png",
+      "modifier-param.png"};
   for (int k = 1; k <= 8; ++k) expected.push_back("Contour" + std::to_string(k) + ".obj");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesIn(out), expected);  // nothing temporary left behind

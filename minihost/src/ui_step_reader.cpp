@@ -1,0 +1,124 @@
+// Reading the user-interface steps.
+#include <array>
+#include <span>
+
+#include "field_table.h"
+#include "json_cursor.h"
+#include "scene_description.h"
+#include "ui_step.h"
+
+namespace {
+
+void ReadKind(const JsonCursor&, StepDescription&) {}
+void ReadPanel(const JsonCursor& v, StepDescription&) {
+  if (v.NonEmptyString() != "command") v.Fail("expected \"command\", the only panel");
+}
+void ReadNode(const JsonCursor& v, StepDescription& out) {
+  out.node = v.NonEmptyString();
+}
+void ReadModifier(const JsonCursor& v, StepDescription& out) {
+  out.ui.modifier = static_cast<int>(v.Integer(0, 1000));
+}
+void ReadRollout(const JsonCursor& v, StepDescription& out) {
+  out.ui.rollout = v.NonEmptyString();
+}
+void ReadControl(const JsonCursor& v, StepDescription& out) {
+  out.ui.control = static_cast<int>(v.Integer(1, 65535));
+}
+void ReadAt(const JsonCursor& v, StepDescription& out) {
+  v.ExpectArraySize(2);
+  for (std::size_t i = 0; i < 2; ++i)
+    out.ui.at[i] = static_cast<int>(v.Element(i).Integer(-10000, 10000));
+}
+void ReadButton(const JsonCursor& v, StepDescription& out) {
+  const std::string b = v.NonEmptyString();
+  if (b != "left" && b != "right") v.Fail("expected \"left\" or \"right\"");
+  out.ui.rightButton = b == "right";
+}
+void ReadKeys(const JsonCursor& v, StepDescription& out) {
+  for (std::size_t i = 0; i < v.ArraySize(); ++i) {
+    const std::string k = v.Element(i).NonEmptyString();
+    if (k == "shift")
+      out.ui.shift = true;
+    else if (k == "ctrl")
+      out.ui.ctrl = true;
+    else
+      v.Element(i).Fail("expected \"shift\" or \"ctrl\"");
+  }
+}
+void ReadText(const JsonCursor& v, StepDescription& out) {
+  out.ui.text = v.String();
+}
+// The picture goes into the output folder: a plain file name, never a path.
+void ReadFile(const JsonCursor& v, StepDescription& out) {
+  const std::string name = v.NonEmptyString();
+  if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    v.Fail("expected a file name without a folder, found \"" + name + "\"");
+  }
+  out.ui.file = name;
+}
+
+using Fields = std::span<const FieldSpec<StepDescription>>;
+
+constexpr std::array<FieldSpec<StepDescription>, 3> kEdit = {
+    {{"kind", true, ReadKind}, {"node", true, ReadNode}, {"modifier", false, ReadModifier}}};
+constexpr std::array<FieldSpec<StepDescription>, 1> kEndEdit = {{{"kind", true, ReadKind}}};
+constexpr std::array<FieldSpec<StepDescription>, 7> kClick = {{{"kind", true, ReadKind},
+                                                               {"panel", false, ReadPanel},
+                                                               {"rollout", true, ReadRollout},
+                                                               {"control", true, ReadControl},
+                                                               {"at", false, ReadAt},
+                                                               {"button", false, ReadButton},
+                                                               {"keys", false, ReadKeys}}};
+constexpr std::array<FieldSpec<StepDescription>, 5> kType = {{{"kind", true, ReadKind},
+                                                              {"panel", false, ReadPanel},
+                                                              {"rollout", true, ReadRollout},
+                                                              {"control", true, ReadControl},
+                                                              {"text", true, ReadText}}};
+constexpr std::array<FieldSpec<StepDescription>, 3> kViewportClick = {
+    {{"kind", true, ReadKind}, {"node", true, ReadNode}, {"button", false, ReadButton}}};
+constexpr std::array<FieldSpec<StepDescription>, 5> kSnapshot = {{{"kind", true, ReadKind},
+                                                                  {"panel", false, ReadPanel},
+                                                                  {"rollout", false, ReadRollout},
+                                                                  {"control", false, ReadControl},
+                                                                  {"file", true, ReadFile}}};
+
+struct UiKind {
+  const char* name;
+  Fields fields;
+  bool namesNode;
+};
+
+const UiKind kKinds[] = {
+    {"edit", kEdit, true},
+    {"end_edit", kEndEdit, false},
+    {"click", kClick, false},
+    {"type", kType, false},
+    {"viewport_click", kViewportClick, true},
+    {"snapshot", kSnapshot, false},
+};
+
+const UiKind* Find(const std::string& kind) {
+  for (const UiKind& k : kKinds) {
+    if (kind == k.name) return &k;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsUiStepKind(const std::string& kind) {
+  return Find(kind) != nullptr;
+}
+
+bool UiStepNamesNode(const std::string& kind) {
+  const UiKind* k = Find(kind);
+  return k != nullptr && k->namesNode;
+}
+
+void ReadUiStep(const JsonCursor& value, StepDescription& out) {
+  const UiKind* k = Find(out.kind);
+  ReadFields<StepDescription>(value, k->fields, out);
+  if (out.kind == "snapshot" && out.ui.control >= 0 && out.ui.rollout.empty())
+    value.Fail("a control is named in a rollout: give \"rollout\" too");
+}
