@@ -2,6 +2,7 @@
 // rollouts, clicks in the viewport, and pictures of the panel, a rollout or a control.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +21,10 @@ struct UiStepDescription {
   bool rightButton = false;
   bool shift = false;
   bool ctrl = false;
-  std::string text;  // type
-  std::string file;  // snapshot
+  std::string text;                          // type
+  std::string file;                          // snapshot
+  std::vector<std::array<float, 3>> points;  // create: world points on the construction plane
+  std::string name;                          // create: the new node's name; empty: the host's
 };
 
 // Whether kind is one of these steps; its fields read into out.

@@ -58,6 +58,23 @@ void ReadFile(const JsonCursor& v, StepDescription& out) {
   out.ui.file = name;
 }
 
+void ReadClass(const JsonCursor& v, StepDescription&) {
+  if (v.NonEmptyString() != "terrain") v.Fail("expected \"terrain\", the one class made here");
+}
+// Two or more points on the construction plane z = 0.
+void ReadPoints(const JsonCursor& v, StepDescription& out) {
+  const std::size_t n = v.ArraySize();
+  if (n < 2) v.Fail("expected two or more points");
+  for (std::size_t i = 0; i < n; ++i) {
+    const Coord3 p = v.Element(i).Point();
+    if (p.z != 0.0f) v.Element(i).Fail("expected a point on the construction plane (z 0)");
+    out.ui.points.push_back({p.x, p.y, p.z});
+  }
+}
+void ReadName(const JsonCursor& v, StepDescription& out) {
+  out.ui.name = v.NonEmptyString();
+}
+
 using Fields = std::span<const FieldSpec<StepDescription>>;
 
 constexpr std::array<FieldSpec<StepDescription>, 3> kEdit = {
@@ -83,6 +100,11 @@ constexpr std::array<FieldSpec<StepDescription>, 5> kSnapshot = {{{"kind", true,
                                                                   {"control", false, ReadControl},
                                                                   {"file", true, ReadFile}}};
 
+constexpr std::array<FieldSpec<StepDescription>, 4> kCreate = {{{"kind", true, ReadKind},
+                                                                {"class", true, ReadClass},
+                                                                {"points", true, ReadPoints},
+                                                                {"name", false, ReadName}}};
+
 struct UiKind {
   const char* name;
   Fields fields;
@@ -96,6 +118,7 @@ const UiKind kKinds[] = {
     {"type", kType, false},
     {"viewport_click", kViewportClick, true},
     {"snapshot", kSnapshot, false},
+    {"create", kCreate, false},
 };
 
 const UiKind* Find(const std::string& kind) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/classdesc.h"
 #include "host/image.h"
 #include "host/interface.h"
 #include "host/node.h"
@@ -13,6 +14,7 @@
 #include "output_error.h"
 #include "scene_description.h"
 #include "step_runner.h"
+#include "terrain_class.h"
 #include "ui_step.h"
 
 namespace {
@@ -109,6 +111,32 @@ void ViewportClick(Interface* ip, const StepDescription& step, const StepContext
   std::printf("viewport_click \"%s\" at (%d, %d)\n", step.node.c_str(), p.x, p.y);
 }
 
+// The points are clicked where they land in the viewport framed on the scene.
+void Create(Interface* ip, const StepDescription& step) {
+  ClassDesc2* desc = FindTerrainDesc();
+  if (desc == nullptr) throw std::runtime_error("create: the terrain object class is not loaded");
+  ViewExp* vpt = ip->GetActiveViewExp();
+  FrameAndDrawScene(*ip, *vpt);
+  INode* node = ip->BeginCreation(desc);
+  if (node == nullptr) throw std::runtime_error("create: the terrain class made no object");
+  const ULONG handle = node->GetHandle();
+  HWND window = vpt->GetHWnd();
+  for (const auto& p : step.ui.points) {
+    if (ip->CreatingNode() == nullptr) break;
+    const IPoint2 px = vpt->MapWorldToPixel(Point3(p[0], p[1], p[2]));
+    Win32MouseMove(window, px.x, px.y);
+    Win32Click(window, px.x, px.y);
+  }
+  if (ip->CreatingNode() != nullptr) {
+    ip->ViewportMouseEvent(ViewportMouse::kRightDown, IPoint2(0, 0));
+    throw std::runtime_error("create: the points ran out before the creation ended");
+  }
+  node = ip->GetINodeByHandle(handle);
+  if (node == nullptr) throw std::runtime_error("create: the creation was aborted");
+  if (!step.ui.name.empty()) node->SetName(step.ui.name.c_str());
+  std::printf("create \"%s\": %zu points\n", node->GetName(), step.ui.points.size());
+}
+
 void Snapshot(const StepDescription& step, const StepContext& context) {
   HWND window = GetCommandPanelWindow();
   if (!step.ui.rollout.empty()) window = step.ui.control >= 0 ? Control(step) : Rollout(step);
@@ -143,5 +171,6 @@ bool RunUiStep(Interface* ip, const StepDescription& step, const StepContext& co
   if (step.kind == "type") Type(step);
   if (step.kind == "viewport_click") ViewportClick(ip, step, context);
   if (step.kind == "snapshot") Snapshot(step, context);
+  if (step.kind == "create") Create(ip, step);
   return true;
 }

@@ -63,7 +63,9 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
 
   const ProgramRun load = RunMinihost(folder, "load out/default.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
-  EXPECT_NE(load.out.find("14 nodes"), std::string::npos) << load.out;
+  // The scene's 14 nodes and the terrain "Sketch" its steps create.
+  EXPECT_NE(load.out.find("15 nodes"), std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("\"Sketch\""), std::string::npos) << load.out;
   EXPECT_NE(load.out.find("\"Cairn\" under \"Contour1\": mesh, 5 vertices, 6 faces"),
             std::string::npos)
       << load.out;

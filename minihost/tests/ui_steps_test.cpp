@@ -47,6 +47,19 @@ TEST(UiSteps, EditTypeClickAndSnapshotDriveTheRollouts) {
   ASSERT_EQ(load.status, 0) << load.err;
 }
 
+TEST(UiSteps, CreateClicksTheWorldPointsInTheViewportAndNamesTheNode) {
+  ScratchFolder folder;
+  folder.Write("s.json", Scene(R"(
+      {"kind": "create", "class": "terrain", "points": [[0, 0, 0], [5, 0, 0]], "name": "New"},
+      {"kind": "snapshot", "rollout": "Parameters", "file": "p.png"})"));
+  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("create \"New\": 2 points"), std::string::npos) << run.out;
+  const ProgramRun load = RunMinihost(folder, "load o/s.scn" + kModule);
+  ASSERT_EQ(load.status, 0) << load.err;
+  EXPECT_NE(load.out.find("\"New\""), std::string::npos) << load.out;
+}
+
 TEST(UiSteps, AStepOnAMissingControlFailsTheRun) {
   ScratchFolder folder;
   folder.Write("s.json", Scene(R"(
@@ -72,6 +85,11 @@ TEST(UiSteps, BadStepsAreRefusedBeforeAnythingIsBuilt) {
        "expected a file name without a folder"},
       {"another panel", R"({"kind": "snapshot", "panel": "modify", "file": "a.png"})",
        "expected \"command\""},
+      {"create with one point", R"({"kind": "create", "class": "terrain", "points": [[0, 0, 0]]})",
+       "expected two or more points"},
+      {"create off the plane",
+       R"({"kind": "create", "class": "terrain", "points": [[0, 0, 0], [1, 0, 2]]})",
+       "construction plane"},
       {"a control without its rollout", R"({"kind": "snapshot", "control": 3, "file": "a.png"})",
        "give \"rollout\" too"},
   };
