@@ -221,16 +221,9 @@ LRESULT CALLBACK buttonProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     case BM_CLICK:
       if (IsWindowEnabled(handle)) click(button);
       return 0;
-    case WM_ENABLE:
-      InvalidateRect(handle, nullptr, TRUE);
-      return 0;
-    case WM_SETTEXT:
-      InvalidateRect(handle, nullptr, TRUE);
-      break;
     default:
-      break;
+      return controlDefault(handle, message, wParam, lParam);
   }
-  return DefWindowProcA(handle, message, wParam, lParam);
 }
 
 }  // namespace win32

@@ -54,4 +54,13 @@ void drawLine(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour) {
   DeleteObject(p);
 }
 
+LRESULT controlDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ENABLE) {
+    InvalidateRect(control, nullptr, TRUE);
+    return 0;
+  }
+  if (message == WM_SETTEXT) InvalidateRect(control, nullptr, TRUE);
+  return DefWindowProcA(control, message, wParam, lParam);
+}
+
 }  // namespace win32

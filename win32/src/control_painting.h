@@ -20,4 +20,8 @@ void drawControlTextIn(HDC dc, HWND control, RECT rect, UINT format);
 void drawBox(HDC dc, RECT rect, COLORREF pen, COLORREF fill);
 void drawLine(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour);
 
+// The end of a standard control's procedure: a new state or text repaints the control, the
+// rest goes to DefWindowProcA.
+LRESULT controlDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+
 }  // namespace win32

@@ -37,16 +37,9 @@ LRESULT CALLBACK staticProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_NCHITTEST:
       return (window->style & SS_NOTIFY) != 0 ? HTCLIENT : HTTRANSPARENT;
-    case WM_ENABLE:
-      InvalidateRect(handle, nullptr, TRUE);
-      return 0;
-    case WM_SETTEXT:
-      InvalidateRect(handle, nullptr, TRUE);
-      break;
     default:
-      break;
+      return controlDefault(handle, message, wParam, lParam);
   }
-  return DefWindowProcA(handle, message, wParam, lParam);
 }
 
 }  // namespace win32

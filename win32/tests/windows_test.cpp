@@ -18,16 +18,21 @@ class Windows : public testing::Test {
 
 TEST_F(Windows, CreationSendsNcCreateThenCreateWithTheCreationParameters) {
   int parameter = 7;
+  void* createParameter = nullptr;
+  win32_test::onMessage([&](HWND, UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+    if (message == WM_CREATE) {
+      createParameter = reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams;
+    }
+    return false;
+  });
   win32_test::registerTestClasses();
   HWND window = CreateWindowExA(0, win32_test::loggerClass, "caption", WS_VISIBLE, 3, 4, 50, 40,
                                 nullptr, nullptr, nullptr, &parameter);
   ASSERT_NE(window, nullptr);
   ASSERT_GE(messageLog().size(), 2u);
   EXPECT_EQ(messageLog()[0].message, static_cast<UINT>(WM_NCCREATE));
-  auto create = logged(WM_CREATE);
-  ASSERT_EQ(create.size(), 1u);
-  auto* cs = reinterpret_cast<CREATESTRUCTA*>(create[0].lParam);
-  EXPECT_EQ(cs->lpCreateParams, &parameter);
+  EXPECT_EQ(logged(WM_CREATE).size(), 1u);
+  EXPECT_EQ(createParameter, &parameter);
   char text[16];
   EXPECT_EQ(GetWindowTextA(window, text, sizeof text), 7);
   EXPECT_STREQ(text, "caption");
@@ -164,6 +169,9 @@ TEST_F(Windows, ChildrenAreFoundByIdAndPlacedInTheParentsClientArea) {
   ClientToScreen(child, &p);
   EXPECT_EQ(p.x, 10 + 1 + 5);  // the parent's border comes before its client area
   EXPECT_EQ(p.y, 20 + 1 + 6);
+  EXPECT_EQ(ChildWindowFromPoint(parent, POINT{6, 7}), child);
+  EXPECT_EQ(ChildWindowFromPoint(parent, POINT{60, 7}), parent);
+  EXPECT_EQ(ChildWindowFromPoint(parent, POINT{98, 7}), nullptr);  // past the 98-pixel client
   MoveWindow(child, 40, 10, 12, 14, TRUE);
   RECT client;
   GetClientRect(child, &client);
