@@ -86,9 +86,9 @@ INode* DefaultTerrain() {
 EdgeConditions BandConditions() {
   EdgeConditions c;
   c.openEdges = 1;
-  c.matid = 1;
-  c.matid_eq = EQUALITY_DIFFERENCE;
-  c.Distance = 4.0f;
+  c.matId = 1;
+  c.matIdEq = EQUALITY_DIFFERENCE;
+  c.distance = 4.0f;
   return c;
 }
 
@@ -187,7 +187,7 @@ QuerySet MakeQuerySet(int segments) {
   }
   QuerySet q;
   EdgeConditions c;
-  c.Distance = 1.0f;
+  c.distance = 1.0f;
   q.entry = edge_distance_test::CollectPoly(edge_distance_test::MakeWire(s), c);
   for (int i = 0; i < 1024; ++i) q.points.emplace_back(coord(rng), coord(rng), step(rng));
   return q;

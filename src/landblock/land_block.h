@@ -16,6 +16,15 @@ constexpr int kLandUVWMap = 4;
 
 constexpr int kLandListSlots = 200;
 
+// Every material id the lists and "Spline_ID" hold runs 1 to kLandMaxMaterialId.
+constexpr int kLandMinMaterialId = 1;
+constexpr int kLandMaxMaterialId = 256;
+
+// "Interations": the height grid's levels of refinement.
+constexpr int kLandMinIterations = 1;
+constexpr int kLandMaxIterations = 16;
+constexpr int kLandDefaultIterations = 10;
+
 // Stored in scenes and scripts: the values never change.
 enum LandParamId {
   land_spline_node = 0,
