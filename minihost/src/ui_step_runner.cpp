@@ -11,6 +11,7 @@
 #include "host/node.h"
 #include "host/parammap.h"
 #include "host/viewport.h"
+#include "host/window_picture.h"
 #include "output_error.h"
 #include "scene_description.h"
 #include "step_runner.h"
@@ -140,21 +141,14 @@ void Create(Interface* ip, const StepDescription& step) {
 void Snapshot(const StepDescription& step, const StepContext& context) {
   HWND window = GetCommandPanelWindow();
   if (!step.ui.rollout.empty()) window = step.ui.control >= 0 ? Control(step) : Rollout(step);
-  const Win32Picture picture = Win32ComposeWindow(window);
-  RgbImage image(picture.width, picture.height);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * picture.width + x) * 3;
-      image.set(x, y, Rgb{picture.rgb[i], picture.rgb[i + 1], picture.rgb[i + 2]});
-    }
-  }
+  const RgbImage image = RgbImageFromPicture(Win32ComposeWindow(window));
   std::error_code ec;
   std::filesystem::create_directories(context.outDir, ec);
   if (ec) throw OutputError(context.outDir.string() + ": cannot be made: " + ec.message());
   const std::filesystem::path path = context.outDir / step.ui.file;
   std::string error;
   if (!image.WritePng(path.string(), error)) throw OutputError(error);
-  std::printf("snapshot \"%s\": %d x %d\n", path.string().c_str(), picture.width, picture.height);
+  std::printf("snapshot \"%s\": %d x %d\n", path.string().c_str(), image.width(), image.height());
 }
 
 }  // namespace
