@@ -21,8 +21,14 @@ struct UiStepDescription {
   bool rightButton = false;
   bool shift = false;
   bool ctrl = false;
-  std::string text;                          // type
-  std::string file;                          // snapshot
+  std::string text;                   // type
+  std::string file;                   // snapshot
+  std::optional<int> from[2], to[2];  // drag: client pixels
+  int delta = 0;                      // wheel
+  std::string part;                   // scroll: "line_up", "line_down", "page_up", "page_down"
+  std::optional<int> thumbTo;         // scroll: drag the thumb to this position
+  int pixels = 0;                     // spin: pixels up (positive) or down
+  bool cancel = false;                // spin: cancel with a right click instead of releasing
   std::vector<std::array<float, 3>> points;  // create: world points on the construction plane
   std::string name;                          // create: the new node's name; empty: the host's
 };

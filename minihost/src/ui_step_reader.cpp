@@ -75,6 +75,36 @@ void ReadName(const JsonCursor& v, StepDescription& out) {
   out.ui.name = v.NonEmptyString();
 }
 
+void ReadPair(const JsonCursor& v, std::optional<int> (&out)[2]) {
+  v.ExpectArraySize(2);
+  for (std::size_t i = 0; i < 2; ++i)
+    out[i] = static_cast<int>(v.Element(i).Integer(-10000, 10000));
+}
+void ReadFrom(const JsonCursor& v, StepDescription& out) {
+  ReadPair(v, out.ui.from);
+}
+void ReadTo(const JsonCursor& v, StepDescription& out) {
+  ReadPair(v, out.ui.to);
+}
+void ReadDelta(const JsonCursor& v, StepDescription& out) {
+  out.ui.delta = static_cast<int>(v.Integer(-32768, 32767));
+}
+void ReadPart(const JsonCursor& v, StepDescription& out) {
+  const std::string p = v.NonEmptyString();
+  if (p != "line_up" && p != "line_down" && p != "page_up" && p != "page_down")
+    v.Fail("expected \"line_up\", \"line_down\", \"page_up\" or \"page_down\"");
+  out.ui.part = p;
+}
+void ReadThumbTo(const JsonCursor& v, StepDescription& out) {
+  out.ui.thumbTo = static_cast<int>(v.Integer(0, 100000));
+}
+void ReadPixels(const JsonCursor& v, StepDescription& out) {
+  out.ui.pixels = static_cast<int>(v.Integer(-10000, 10000));
+}
+void ReadCancel(const JsonCursor& v, StepDescription& out) {
+  out.ui.cancel = v.Bool();
+}
+
 using Fields = std::span<const FieldSpec<StepDescription>>;
 
 constexpr std::array<FieldSpec<StepDescription>, 3> kEdit = {
@@ -105,6 +135,31 @@ constexpr std::array<FieldSpec<StepDescription>, 4> kCreate = {{{"kind", true, R
                                                                 {"points", true, ReadPoints},
                                                                 {"name", false, ReadName}}};
 
+constexpr std::array<FieldSpec<StepDescription>, 7> kDrag = {{{"kind", true, ReadKind},
+                                                              {"panel", false, ReadPanel},
+                                                              {"rollout", true, ReadRollout},
+                                                              {"control", true, ReadControl},
+                                                              {"from", true, ReadFrom},
+                                                              {"to", true, ReadTo},
+                                                              {"keys", false, ReadKeys}}};
+constexpr std::array<FieldSpec<StepDescription>, 5> kWheel = {{{"kind", true, ReadKind},
+                                                               {"panel", false, ReadPanel},
+                                                               {"rollout", true, ReadRollout},
+                                                               {"control", true, ReadControl},
+                                                               {"delta", true, ReadDelta}}};
+constexpr std::array<FieldSpec<StepDescription>, 6> kScroll = {{{"kind", true, ReadKind},
+                                                                {"panel", false, ReadPanel},
+                                                                {"rollout", true, ReadRollout},
+                                                                {"control", true, ReadControl},
+                                                                {"part", false, ReadPart},
+                                                                {"thumb_to", false, ReadThumbTo}}};
+constexpr std::array<FieldSpec<StepDescription>, 6> kSpin = {{{"kind", true, ReadKind},
+                                                              {"panel", false, ReadPanel},
+                                                              {"rollout", true, ReadRollout},
+                                                              {"control", true, ReadControl},
+                                                              {"pixels", true, ReadPixels},
+                                                              {"cancel", false, ReadCancel}}};
+
 struct UiKind {
   const char* name;
   Fields fields;
@@ -119,6 +174,10 @@ const UiKind kKinds[] = {
     {"viewport_click", kViewportClick, true},
     {"snapshot", kSnapshot, false},
     {"create", kCreate, false},
+    {"drag", kDrag, false},
+    {"wheel", kWheel, false},
+    {"scroll", kScroll, false},
+    {"spin", kSpin, false},
 };
 
 const UiKind* Find(const std::string& kind) {
@@ -142,6 +201,8 @@ bool UiStepNamesNode(const std::string& kind) {
 void ReadUiStep(const JsonCursor& value, StepDescription& out) {
   const UiKind* k = Find(out.kind);
   ReadFields<StepDescription>(value, k->fields, out);
+  if (out.kind == "scroll" && out.ui.part.empty() == !out.ui.thumbTo.has_value())
+    value.Fail("give either \"part\" or \"thumb_to\"");
   if (out.kind == "snapshot" && out.ui.control >= 0 && out.ui.rollout.empty())
     value.Fail("a control is named in a rollout: give \"rollout\" too");
 }

@@ -72,6 +72,59 @@ void Type(const StepDescription& step) {
               step.ui.text.c_str());
 }
 
+void Drag(const StepDescription& step) {
+  const UiStepDescription& ui = step.ui;
+  Win32Drag(Control(step), *ui.from[0], *ui.from[1], *ui.to[0], *ui.to[1], 4, Win32LeftButton,
+            Hold(ui));
+  std::printf("drag \"%s\" %d\n", ui.rollout.c_str(), ui.control);
+}
+
+void Wheel(const StepDescription& step) {
+  HWND control = Control(step);
+  RECT r;
+  GetClientRect(control, &r);
+  Win32MouseWheel(control, r.right / 2, r.bottom / 2, step.ui.delta);
+  std::printf("wheel \"%s\" %d: %d\n", step.ui.rollout.c_str(), step.ui.control, step.ui.delta);
+}
+
+// The thumb is dragged until the bar reports the position asked for, or cannot move further.
+void Scroll(const StepDescription& step) {
+  HWND control = Control(step);
+  const UiStepDescription& ui = step.ui;
+  if (ui.thumbTo) {
+    for (int tries = 0; tries < 10000 && GetScrollPos(control, SB_VERT) != *ui.thumbTo; ++tries) {
+      const int before = GetScrollPos(control, SB_VERT);
+      Win32DragScrollThumb(control, before < *ui.thumbTo ? 1 : -1, 1);
+      if (GetScrollPos(control, SB_VERT) == before) break;
+    }
+  } else {
+    const Win32ScrollBarPart part = ui.part == "line_up"     ? Win32ScrollUpArrow
+                                    : ui.part == "line_down" ? Win32ScrollDownArrow
+                                    : ui.part == "page_up"   ? Win32ScrollPageUp
+                                                             : Win32ScrollPageDown;
+    Win32ClickScrollBar(control, part);
+  }
+  std::printf("scroll \"%s\" %d: position %d\n", ui.rollout.c_str(), ui.control,
+              GetScrollPos(control, SB_VERT));
+}
+
+// A press on the spinner, a vertical move by pixels (up raises it), then a release or a cancel.
+void Spin(const StepDescription& step) {
+  HWND control = Control(step);
+  RECT r;
+  GetClientRect(control, &r);
+  const int x = r.right / 2, y = r.bottom / 2;
+  Win32MouseDown(control, x, y);
+  Win32MouseMove(control, x, y - step.ui.pixels);
+  if (step.ui.cancel) {
+    Win32MouseDown(control, x, y - step.ui.pixels, Win32RightButton);
+    Win32MouseUp(control, x, y - step.ui.pixels, Win32RightButton);
+  }
+  Win32MouseUp(control, x, y - step.ui.pixels);
+  std::printf("spin \"%s\" %d: %d pixels%s\n", step.ui.rollout.c_str(), step.ui.control,
+              step.ui.pixels, step.ui.cancel ? ", cancelled" : "");
+}
+
 // A pixel of the node where the host's own pick (with the active mode's filter) answers that
 // very node, searched outwards from the centre of the node's box on the screen.
 bool PixelOfNode(Interface* ip, INode* node, IPoint2& out) {
@@ -166,5 +219,9 @@ bool RunUiStep(Interface* ip, const StepDescription& step, const StepContext& co
   if (step.kind == "viewport_click") ViewportClick(ip, step, context);
   if (step.kind == "snapshot") Snapshot(step, context);
   if (step.kind == "create") Create(ip, step);
+  if (step.kind == "drag") Drag(step);
+  if (step.kind == "wheel") Wheel(step);
+  if (step.kind == "scroll") Scroll(step);
+  if (step.kind == "spin") Spin(step);
   return true;
 }

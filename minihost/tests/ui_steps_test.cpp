@@ -28,6 +28,12 @@ TEST(UiSteps, EditTypeClickAndSnapshotDriveTheRollouts) {
       {"kind": "type", "panel": "command", "rollout": "Parameters", "control": 1090,
        "text": "42"},
       {"kind": "click", "panel": "command", "rollout": "Parameters", "control": 253},
+      {"kind": "spin", "rollout": "Parameters", "control": 1089, "pixels": 3},
+      {"kind": "spin", "rollout": "Parameters", "control": 1089, "pixels": 5, "cancel": true},
+      {"kind": "wheel", "rollout": "Splines", "control": 1179, "delta": -120},
+      {"kind": "scroll", "rollout": "Splines", "control": 1179, "part": "line_down"},
+      {"kind": "scroll", "rollout": "Splines", "control": 1179, "thumb_to": 0},
+      {"kind": "drag", "rollout": "Splines", "control": 1179, "from": [5, 5], "to": [5, 40]},
       {"kind": "snapshot", "rollout": "Parameters", "file": "params.png"},
       {"kind": "snapshot", "rollout": "Parameters", "control": 253, "file": "button.png"},
       {"kind": "end_edit"})"));
@@ -35,6 +41,9 @@ TEST(UiSteps, EditTypeClickAndSnapshotDriveTheRollouts) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("edit \"Land\": 5 rollouts"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("click \"Parameters\" 253"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("spin \"Parameters\" 1089: 5 pixels, cancelled"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("scroll \"Splines\" 1179: position 0"), std::string::npos) << run.out;
   RgbImage picture;
   std::string error;
   ASSERT_TRUE(RgbImage::ReadPng((folder.path() / "o" / "params.png").string(), picture, error))
@@ -90,6 +99,8 @@ TEST(UiSteps, BadStepsAreRefusedBeforeAnythingIsBuilt) {
       {"create off the plane",
        R"({"kind": "create", "class": "terrain", "points": [[0, 0, 0], [1, 0, 2]]})",
        "construction plane"},
+      {"scroll with neither part", R"({"kind": "scroll", "rollout": "Splines", "control": 1179})",
+       "give either"},
       {"a control without its rollout", R"({"kind": "snapshot", "control": 3, "file": "a.png"})",
        "give \"rollout\" too"},
   };
