@@ -293,6 +293,25 @@ TEST_F(ListViews, AFullSplineListAndRefusedAddsChangeNothing) {
   EXPECT_EQ(commands, 0);
 }
 
+TEST_F(ListViews, AnInsertOfANodeWithoutAnObjectAndMessagesBeforeAttachDoNothing) {
+  OpenInsert();
+  INode* empty = GetCOREInterface()->CreateObjectNode(nullptr);
+  commands = 0;
+  insert.AddNode(empty);
+  EXPECT_EQ(pb->GetINode(land_insert_node, 0, 0), nullptr);
+  EXPECT_EQ(commands, 0);
+  // A list window that no model was attached to only runs the default handling.
+  HWND bare = CreateWindowExA(0, kInsertList.className, "", WS_VISIBLE, 0, 0, 100, 100, nullptr,
+                              nullptr, nullptr, nullptr);
+  ASSERT_NE(bare, nullptr);
+  Win32Click(bare, 10, 10);
+  Win32MouseWheel(bare, 10, 10, 120);
+  InvalidateRect(bare, nullptr, TRUE);
+  Win32PumpMessages();
+  EXPECT_EQ(GetWindowLongPtrA(bare, GWLP_USERDATA), 0);
+  DestroyWindow(bare);
+}
+
 TEST(ListViewModel, WithoutABlockEveryOperationDoesNothing) {
   ListBoxView view(kInsertList);
   CompactListBoxView compact;
