@@ -43,14 +43,9 @@ bool Inside(HWND hwnd, LPARAM lParam) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-class ButtonInterface : public ICustButton {
+class ButtonInterface : public ControlInterface<ICustButton, ButtonState> {
  public:
-  explicit ButtonInterface(HWND hwnd) : hwnd_(hwnd) {}
-  HWND GetHwnd() override { return hwnd_; }
-  void Enable(BOOL onOff) override {
-    if (State() != nullptr) EnableWindow(hwnd_, onOff);
-  }
-  BOOL IsEnabled() override { return State() != nullptr ? IsWindowEnabled(hwnd_) : FALSE; }
+  using ControlInterface::ControlInterface;
   void SetType(int type) override {
     if (ButtonState* s = State()) s->type = type == CBT_CHECK ? CBT_CHECK : CBT_PUSH;
   }
@@ -71,10 +66,6 @@ class ButtonInterface : public ICustButton {
     ButtonState* s = State();
     CopyOut(s != nullptr ? s->text : std::string(), text, size);
   }
-
- private:
-  ButtonState* State() { return StateOf<ButtonState>(hwnd_); }
-  HWND hwnd_;
 };
 
 }  // namespace

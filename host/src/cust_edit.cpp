@@ -55,14 +55,9 @@ void Type(HWND hwnd, EditState& s, char c) {
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-class EditInterface : public ICustEdit {
+class EditInterface : public ControlInterface<ICustEdit, EditState> {
  public:
-  explicit EditInterface(HWND hwnd) : hwnd_(hwnd) {}
-  HWND GetHwnd() override { return hwnd_; }
-  void Enable(BOOL onOff) override {
-    if (State() != nullptr) EnableWindow(hwnd_, onOff);
-  }
-  BOOL IsEnabled() override { return State() != nullptr ? IsWindowEnabled(hwnd_) : FALSE; }
+  using ControlInterface::ControlInterface;
   void GetText(char* text, int size) override {
     EditState* s = State();
     CopyOut(s != nullptr ? s->text : std::string(), text, size);
@@ -88,10 +83,6 @@ class EditInterface : public ICustEdit {
     if (valid != nullptr) *valid = ok ? TRUE : FALSE;
     return ok ? v : 0.0f;
   }
-
- private:
-  EditState* State() { return StateOf<EditState>(hwnd_); }
-  HWND hwnd_;
 };
 
 }  // namespace

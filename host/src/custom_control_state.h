@@ -31,6 +31,23 @@ bool HandleLifetime(HWND hwnd, UINT msg, ControlState* (*make)(), LRESULT& resul
 void CountHandedOut();
 void CountGivenBack();
 
+// What every control's interface does the same way: its window, and enabling it. State()
+// answers none once the window is gone, so the interface then does nothing.
+template <typename Base, typename S>
+class ControlInterface : public Base {
+ public:
+  explicit ControlInterface(HWND hwnd) : hwnd_(hwnd) {}
+  HWND GetHwnd() override { return hwnd_; }
+  void Enable(BOOL onOff) override {
+    if (State() != nullptr) EnableWindow(hwnd_, onOff);
+  }
+  BOOL IsEnabled() override { return State() != nullptr ? IsWindowEnabled(hwnd_) : FALSE; }
+
+ protected:
+  S* State() { return StateOf<S>(hwnd_); }
+  HWND hwnd_;
+};
+
 // A new interface over a live control of kind S; none for any other window.
 template <typename I, typename S>
 I* HandOut(HWND hwnd) {

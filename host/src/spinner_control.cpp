@@ -73,17 +73,15 @@ void UserSet(HWND hwnd, SpinnerState& s, float v, int flag) {
   Notify(hwnd, s, CC_SPINNER_CHANGE, flag);
 }
 
-class SpinnerInterface : public ISpinnerControl {
+class SpinnerInterface : public ControlInterface<ISpinnerControl, SpinnerState> {
  public:
-  explicit SpinnerInterface(HWND hwnd) : hwnd_(hwnd) {}
-  HWND GetHwnd() override { return hwnd_; }
+  using ControlInterface::ControlInterface;
   void Enable(BOOL onOff) override {
     SpinnerState* s = State();
     if (s == nullptr) return;
     EnableWindow(hwnd_, onOff);
     if (s->edit != nullptr) EnableWindow(s->edit, onOff);
   }
-  BOOL IsEnabled() override { return State() != nullptr ? IsWindowEnabled(hwnd_) : FALSE; }
   void SetLimits(int min, int max, BOOL limitCurrent) override {
     SetLimits(static_cast<float>(min), static_cast<float>(max), limitCurrent);
   }
@@ -142,10 +140,6 @@ class SpinnerInterface : public ISpinnerControl {
     SpinnerState* s = State();
     return s != nullptr ? s->value : 0.0f;
   }
-
- private:
-  SpinnerState* State() { return StateOf<SpinnerState>(hwnd_); }
-  HWND hwnd_;
 };
 
 void Notify(HWND hwnd, const SpinnerState& s, UINT msg, int flag) {
