@@ -1,6 +1,8 @@
 // What a scene description asks for, read and checked, before any of it reaches the host.
 #pragma once
 
+#include "ui_step.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -126,6 +128,7 @@ struct StepDescription {
   std::vector<std::string> nodes;  // assign_map, render: the nodes
   std::string map;                 // assign_map: the texture map's name
   RenderDescription render;
+  UiStepDescription ui;  // the user-interface steps
   std::string pointer;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "field_table.h"
+#include "ui_step.h"
 
 namespace {
 
@@ -151,6 +152,10 @@ StepDescription ReadStep(const JsonCursor& value) {
   out.kind = kindField.String();
   out.pointer = value.pointer();
   const StepKind* kind = FindStepKind(out.kind);
+  if (kind == nullptr && IsUiStepKind(out.kind)) {
+    ReadUiStep(value, out);
+    return out;
+  }
   if (kind == nullptr) {
     kindField.Fail("unknown step kind \"" + out.kind + "\"; known kinds: " + StepKindList());
   }

@@ -1,5 +1,7 @@
 #include "step_runner.h"
 
+#include "ui_step.h"
+
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -113,6 +115,7 @@ void RunSteps(Interface* ip, const SceneDescription& scene, const StepContext& g
   StepContext context = given;
   context.scene = &scene;
   for (const StepDescription& step : scene.steps) {
+    if (RunUiStep(ip, step, context)) continue;
     for (const StepRunner& r : kStepRunners) {
       if (step.kind == r.kind) r.run(ip, step, context);
     }

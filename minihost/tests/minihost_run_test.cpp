@@ -36,9 +36,12 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
   const auto out = folder.path() / "out";
   EXPECT_NE(run.out.find("scene file: out/default.scn"), std::string::npos) << run.out;
   std::vector<std::filesystem::path> expected = {
-      "Cairn.mtl",    "Cairn.obj",   "Hill-render.png", "Hill.mtl", "Hill.obj",
-      "Pad.mtl",      "Pad.obj",     "Plot.obj",        "Road.mtl", "Road.obj",
-      "RoadLine.obj", "default.scn", "viewport-top.png"};
+      "Cairn.mtl",         "Cairn.obj",         "Hill-render.png",
+      "Hill.mtl",          "Hill.obj",          "Pad.mtl",
+      "Pad.obj",           "Plot.obj",          "Road.mtl",
+      "Road.obj",          "RoadLine.obj",      "default.scn",
+      "viewport-top.png",  "command-panel.png", "rollout-parameters.png",
+      "modifier-param.png"};
   for (int k = 1; k <= 8; ++k) expected.push_back("Contour" + std::to_string(k) + ".obj");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesIn(out), expected);  // nothing temporary left behind
@@ -60,7 +63,9 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
 
   const ProgramRun load = RunMinihost(folder, "load out/default.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
-  EXPECT_NE(load.out.find("14 nodes"), std::string::npos) << load.out;
+  // The scene's 14 nodes and the terrain "Sketch" its steps create.
+  EXPECT_NE(load.out.find("15 nodes"), std::string::npos) << load.out;
+  EXPECT_NE(load.out.find("\"Sketch\""), std::string::npos) << load.out;
   EXPECT_NE(load.out.find("\"Cairn\" under \"Contour1\": mesh, 5 vertices, 6 faces"),
             std::string::npos)
       << load.out;

@@ -82,8 +82,9 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_EQ(terrain.uvwZones[0].node, "RoadLine");
   EXPECT_EQ(terrain.uvwZones[0].channel, 2);
   EXPECT_EQ(scene.objUvChannel, 2);
-  // The hill is generated, given its map and rendered shaded by it.
-  ASSERT_EQ(scene.steps.size(), 3u);
+  // The hill is generated, given its map and rendered shaded by it; then the rollouts are
+  // pictured and the road's modifier picks the hill.
+  ASSERT_EQ(scene.steps.size(), 13u);
   EXPECT_EQ(scene.steps[0].kind, "generate");
   EXPECT_EQ(scene.steps[0].node, "Hill");
   EXPECT_EQ(scene.steps[1].kind, "assign_map");

@@ -1,0 +1,118 @@
+// The user-interface steps of minihost on a small scene, and the steps it refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/image.h"
+#include "support/program_run.h"
+
+namespace {
+
+const std::string kModule = std::string(" --module ") + Quote(TERRAFOLD_MODULE_PATH);
+
+// A terrain with one contour ring and a line beside it.
+std::string Scene(const std::string& steps) {
+  return R"({"nodes": [
+      {"name": "Ring", "spline": {"polylines": [{"closed": true, "points":
+        [[-20, -20, 0], [20, -20, 0], [20, 20, 0], [-20, 20, 0]]}]}},
+      {"name": "Land", "terrain": {"iterations": 2, "splines": ["Ring"]}}],
+    "steps": [)" +
+         steps + "]}";
+}
+
+TEST(UiSteps, EditTypeClickAndSnapshotDriveTheRollouts) {
+  ScratchFolder folder;
+  folder.Write("s.json", Scene(R"(
+      {"kind": "edit", "node": "Land"},
+      {"kind": "type", "panel": "command", "rollout": "Parameters", "control": 1090,
+       "text": "42"},
+      {"kind": "click", "panel": "command", "rollout": "Parameters", "control": 253},
+      {"kind": "spin", "rollout": "Parameters", "control": 1089, "pixels": 3},
+      {"kind": "spin", "rollout": "Parameters", "control": 1089, "pixels": 5, "cancel": true},
+      {"kind": "wheel", "rollout": "Splines", "control": 1179, "delta": -120},
+      {"kind": "scroll", "rollout": "Splines", "control": 1179, "part": "line_down"},
+      {"kind": "scroll", "rollout": "Splines", "control": 1179, "thumb_to": 0},
+      {"kind": "drag", "rollout": "Splines", "control": 1179, "from": [5, 5], "to": [5, 40]},
+      {"kind": "snapshot", "rollout": "Parameters", "file": "params.png"},
+      {"kind": "snapshot", "rollout": "Parameters", "control": 253, "file": "button.png"},
+      {"kind": "end_edit"})"));
+  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("edit \"Land\": 5 rollouts"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("click \"Parameters\" 253"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("spin \"Parameters\" 1089: 5 pixels, cancelled"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("scroll \"Splines\" 1179: position 0"), std::string::npos) << run.out;
+  RgbImage picture;
+  std::string error;
+  ASSERT_TRUE(RgbImage::ReadPng((folder.path() / "o" / "params.png").string(), picture, error))
+      << error;
+  EXPECT_EQ(picture.width(), 162);
+  ASSERT_TRUE(RgbImage::ReadPng((folder.path() / "o" / "button.png").string(), picture, error))
+      << error;
+  EXPECT_EQ(picture.width(), 156);
+  const ProgramRun load = RunMinihost(folder, "load o/s.scn" + kModule);
+  ASSERT_EQ(load.status, 0) << load.err;
+}
+
+TEST(UiSteps, CreateClicksTheWorldPointsInTheViewportAndNamesTheNode) {
+  ScratchFolder folder;
+  folder.Write("s.json", Scene(R"(
+      {"kind": "create", "class": "terrain", "points": [[0, 0, 0], [5, 0, 0]], "name": "New"},
+      {"kind": "snapshot", "rollout": "Parameters", "file": "p.png"})"));
+  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("create \"New\": 2 points"), std::string::npos) << run.out;
+  const ProgramRun load = RunMinihost(folder, "load o/s.scn" + kModule);
+  ASSERT_EQ(load.status, 0) << load.err;
+  EXPECT_NE(load.out.find("\"New\""), std::string::npos) << load.out;
+}
+
+TEST(UiSteps, AStepOnAMissingControlFailsTheRun) {
+  ScratchFolder folder;
+  folder.Write("s.json", Scene(R"(
+      {"kind": "edit", "node": "Land"},
+      {"kind": "click", "panel": "command", "rollout": "Parameters", "control": 999})"));
+  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("the rollout \"Parameters\" has no control 999"), std::string::npos)
+      << run.err;
+}
+
+TEST(UiSteps, BadStepsAreRefusedBeforeAnythingIsBuilt) {
+  struct Case {
+    const char* name;
+    const char* step;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing node", R"({"kind": "edit", "node": "Nowhere"})", "Nowhere"},
+      {"snapshot with a folder", R"({"kind": "snapshot", "file": "a/b.png"})",
+       "expected a file name without a folder"},
+      {"snapshot with ..", R"({"kind": "snapshot", "file": "..png"})",
+       "expected a file name without a folder"},
+      {"another panel", R"({"kind": "snapshot", "panel": "modify", "file": "a.png"})",
+       "expected \"command\""},
+      {"create with one point", R"({"kind": "create", "class": "terrain", "points": [[0, 0, 0]]})",
+       "expected two or more points"},
+      {"create off the plane",
+       R"({"kind": "create", "class": "terrain", "points": [[0, 0, 0], [1, 0, 2]]})",
+       "construction plane"},
+      {"scroll with neither part", R"({"kind": "scroll", "rollout": "Splines", "control": 1179})",
+       "give either"},
+      {"a control without its rollout", R"({"kind": "snapshot", "control": 3, "file": "a.png"})",
+       "give \"rollout\" too"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    folder.Write("s.json", Scene(c.step));
+    const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "o"));
+  }
+}
+
+}  // namespace
