@@ -92,5 +92,6 @@ struct SIZE {
 };
 
 // The rest of the stand-in: each area in its own header.
+#include "win32/combo_box.h"
 #include "win32/kernel.h"
 #include "win32/user.h"
