@@ -47,6 +47,7 @@ typedef const char* LPCSTR;
 typedef char* LPTSTR;
 typedef const char* LPCTSTR;
 typedef DWORD* LPDWORD;
+typedef int* LPINT;
 
 // Values that carry pointers on the real platform are pointer-sized here.
 typedef std::intptr_t INT_PTR;
@@ -94,4 +95,6 @@ struct SIZE {
 // The rest of the stand-in: each area in its own header.
 #include "win32/combo_box.h"
 #include "win32/kernel.h"
+#include "win32/simulator.h"
 #include "win32/user.h"
+#include "win32/window_image.h"
