@@ -23,3 +23,16 @@
 #define CBN_SELCHANGE 1
 #define CBN_DROPDOWN 7
 #define CBN_CLOSEUP 8
+
+// The stand-in's class name for combo boxes; registered with the other standard controls.
+#define WC_COMBOBOXA "ComboBox"
+
+// ---- Our API: a user's choice in a combo box (tests and minihost) ----
+// Each opens the list (CBN_DROPDOWN), then closes it (CBN_CLOSEUP), sending WM_COMMAND to the
+// parent with the box's id and window; the action hook runs first and the pump after, as for
+// every simulated action.
+// Chooses item index; CBN_SELCHANGE goes between the two only when the selection changes.
+// FALSE, with nothing sent, for an index outside the items or a window that is no combo box.
+BOOL Win32ChooseComboItem(HWND combo, int index);
+// Opens and closes the list without a choice.
+BOOL Win32OpenCloseCombo(HWND combo);
