@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 DEMO_OUT ?= out/demo
 FUZZ_RUNS ?= 300000
 
-.PHONY: setup demo test test-release test-asan test-tsan test-fuzz demo-check bench clean
+.PHONY: setup demo test test-includes test-release test-asan test-tsan test-fuzz demo-check bench clean
 
 setup:
 	scripts/setup
@@ -22,8 +22,11 @@ build-%: configure-%
 demo: build-release
 	build/release/bin/minihost run --out $(DEMO_OUT)
 
-test: test-release test-asan test-tsan test-fuzz demo-check
+test: test-includes test-release test-asan test-tsan test-fuzz demo-check
 	@echo "make test: every stage passed"
+
+test-includes:
+	scripts/check-includes
 
 test-release: build-release
 	ctest --test-dir build/release -j $(JOBS) --output-on-failure --stop-on-failure

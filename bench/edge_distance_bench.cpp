@@ -13,7 +13,7 @@
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/renderer.h"
-#include "plugin/plugin.h"
+#include "resources/string_access.h"
 #include "support/terrain_scene.h"
 #include "terrain/land_object.h"
 #include "terrain/land_params.h"
@@ -86,9 +86,9 @@ INode* DefaultTerrain() {
 EdgeConditions BandConditions() {
   EdgeConditions c;
   c.openEdges = 1;
-  c.matid = 1;
-  c.matid_eq = EQUALITY_DIFFERENCE;
-  c.Distance = 4.0f;
+  c.matId = 1;
+  c.matIdEq = EQUALITY_DIFFERENCE;
+  c.distance = 4.0f;
   return c;
 }
 
@@ -187,7 +187,7 @@ QuerySet MakeQuerySet(int segments) {
   }
   QuerySet q;
   EdgeConditions c;
-  c.Distance = 1.0f;
+  c.distance = 1.0f;
   q.entry = edge_distance_test::CollectPoly(edge_distance_test::MakeWire(s), c);
   for (int i = 0; i < 1024; ++i) q.points.emplace_back(coord(rng), coord(rng), step(rng));
   return q;

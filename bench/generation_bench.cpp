@@ -19,9 +19,9 @@
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
-#include "plugin/land_object_desc.h"
 #include "support/terrain_scene.h"
 #include "terrain/land_object.h"
+#include "terrain/land_object_desc.h"
 #include "terrain/land_params.h"
 
 namespace {

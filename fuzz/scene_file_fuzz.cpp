@@ -14,16 +14,18 @@
 #include <vector>
 
 #include "edgegradient/gradient_edge.h"
+#include "edgegradient/gradient_edge_desc.h"
 #include "host/classdesc.h"
 #include "host/interface.h"
 #include "host/node.h"
 #include "host/object.h"
 #include "host/scene.h"
 #include "host/shading.h"
-#include "plugin/class_registration.h"
-#include "plugin/plugin.h"
+#include "resources/string_access.h"
 #include "support/map_holder.h"
 #include "terrain/land_object.h"
+#include "terrain/land_object_desc.h"
+#include "terrain/terrafold_modifier_desc.h"
 
 extern "C" const Win32ResourceSection win32_resource_section;
 

@@ -21,11 +21,21 @@ std::uint64_t GetLE(const BYTE* in, int bytes) {
 
 // --- ISave / ILoad ---------------------------------------------------------------------------
 
+IOResult WriteExact(ISave* isave, const void* data, ULONG n) {
+  ULONG written = 0;
+  const IOResult r = isave->Write(data, n, &written);
+  return r == IO_OK && written == n ? IO_OK : IO_ERROR;
+}
+
+IOResult ReadExact(ILoad* iload, void* data, ULONG n) {
+  ULONG got = 0;
+  const IOResult r = iload->Read(data, n, &got);
+  return r == IO_OK && got == n ? IO_OK : IO_ERROR;
+}
+
 IOResult ISave::WriteCString(const char* str) {
   if (!str) str = "";
-  const ULONG n = static_cast<ULONG>(std::strlen(str) + 1);
-  ULONG written = 0;
-  return Write(str, n, &written);
+  return WriteExact(this, str, static_cast<ULONG>(std::strlen(str) + 1));
 }
 
 IOResult ILoad::ReadCStringChunk(char** buf) {

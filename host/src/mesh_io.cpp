@@ -54,10 +54,9 @@ class Bytes {
   }
   IOResult WriteChunk(ISave* isave, USHORT id) const {
     isave->BeginChunk(id);
-    ULONG written = 0;
-    const IOResult r = isave->Write(out_.data(), static_cast<ULONG>(out_.size()), &written);
+    const IOResult r = WriteExact(isave, out_.data(), static_cast<ULONG>(out_.size()));
     isave->EndChunk();
-    return r == IO_OK && written == out_.size() ? IO_OK : IO_ERROR;
+    return r;
   }
 
  private:
@@ -118,8 +117,7 @@ class Reader {
 
  private:
   void Raw(BYTE* out, ULONG n) {
-    ULONG got = 0;
-    if (!ok_ || in_->Read(out, n, &got) != IO_OK || got != n) ok_ = false;
+    if (!ok_ || ReadExact(in_, out, n) != IO_OK) ok_ = false;
   }
 
   ILoad* in_;

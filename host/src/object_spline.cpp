@@ -10,26 +10,14 @@ namespace {
 constexpr USHORT kLineChunk = 0x0110;
 constexpr std::uint64_t kPointBytes = 3 * sizeof(float);
 
-IOResult WriteBytes(ISave* isave, const void* data, ULONG n) {
-  ULONG written = 0;
-  IOResult res = isave->Write(data, n, &written);
-  return res == IO_OK && written == n ? IO_OK : IO_ERROR;
-}
-
-IOResult ReadBytes(ILoad* iload, void* data, ULONG n) {
-  ULONG nread = 0;
-  IOResult res = iload->Read(data, n, &nread);
-  return res == IO_OK && nread == n ? IO_OK : IO_ERROR;
-}
-
 IOResult SaveLine(ISave* isave, const PolyLine& line) {
   DWORD flags = line.flags;
   ULONG count = static_cast<ULONG>(line.pts.size());
-  if (WriteBytes(isave, &flags, sizeof flags) != IO_OK) return IO_ERROR;
-  if (WriteBytes(isave, &count, sizeof count) != IO_OK) return IO_ERROR;
+  if (WriteExact(isave, &flags, sizeof flags) != IO_OK) return IO_ERROR;
+  if (WriteExact(isave, &count, sizeof count) != IO_OK) return IO_ERROR;
   for (const PolyPt& pt : line.pts) {
     float xyz[3] = {pt.p.x, pt.p.y, pt.p.z};
-    if (WriteBytes(isave, xyz, sizeof xyz) != IO_OK) return IO_ERROR;
+    if (WriteExact(isave, xyz, sizeof xyz) != IO_OK) return IO_ERROR;
   }
   return IO_OK;
 }
@@ -38,15 +26,15 @@ IOResult SaveLine(ISave* isave, const PolyLine& line) {
 IOResult LoadLine(ILoad* iload, PolyLine& line) {
   DWORD flags = 0;
   ULONG count = 0;
-  if (ReadBytes(iload, &flags, sizeof flags) != IO_OK) return IO_ERROR;
-  if (ReadBytes(iload, &count, sizeof count) != IO_OK) return IO_ERROR;
+  if (ReadExact(iload, &flags, sizeof flags) != IO_OK) return IO_ERROR;
+  if (ReadExact(iload, &count, sizeof count) != IO_OK) return IO_ERROR;
   if (iload->BytesLeftInChunk() != count * kPointBytes) return IO_ERROR;
   line.Init();
   line.flags = flags & POLYLINE_CLOSED;
   line.pts.reserve(count);
   for (ULONG i = 0; i < count; ++i) {
     float xyz[3];
-    if (ReadBytes(iload, xyz, sizeof xyz) != IO_OK) return IO_ERROR;
+    if (ReadExact(iload, xyz, sizeof xyz) != IO_OK) return IO_ERROR;
     line.Append(PolyPt(Point3(xyz[0], xyz[1], xyz[2])));
   }
   return IO_OK;

@@ -47,16 +47,12 @@ ULONG EntrySize(Kind k) {
 
 template <typename T>
 IOResult WriteValue(ISave* isave, const T& v) {
-  ULONG n = 0;
-  IOResult r = isave->Write(&v, sizeof(T), &n);
-  return r == IO_OK && n != sizeof(T) ? IO_ERROR : r;
+  return WriteExact(isave, &v, sizeof(T));
 }
 
 template <typename T>
 IOResult ReadValue(ILoad* iload, T& v) {
-  ULONG n = 0;
-  IOResult r = iload->Read(&v, sizeof(T), &n);
-  return r == IO_OK && n != sizeof(T) ? IO_ERROR : r;
+  return ReadExact(iload, &v, sizeof(T));
 }
 
 }  // namespace

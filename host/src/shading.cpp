@@ -10,10 +10,9 @@ constexpr USHORT kGBufChunk = 0x4110;
 
 IOResult WriteChunk(ISave* isave, USHORT id, const void* data, ULONG n) {
   isave->BeginChunk(id);
-  ULONG written = 0;
-  IOResult r = isave->Write(data, n, &written);
+  const IOResult r = WriteExact(isave, data, n);
   isave->EndChunk();
-  return r == IO_OK && written != n ? IO_ERROR : r;
+  return r;
 }
 
 }  // namespace
@@ -59,8 +58,7 @@ IOResult MtlBase::Load(ILoad* iload) {
       name_ = text;
     } else if (iload->CurChunkID() == kGBufChunk) {
       std::uint32_t gbuf = 0;
-      ULONG n = 0;
-      if (iload->Read(&gbuf, sizeof gbuf, &n) != IO_OK || n != sizeof gbuf) return IO_ERROR;
+      if (ReadExact(iload, &gbuf, sizeof gbuf) != IO_OK) return IO_ERROR;
       gbufID_ = gbuf;
     }
     if (iload->CloseChunk() != IO_OK) return IO_ERROR;

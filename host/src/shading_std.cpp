@@ -18,10 +18,9 @@ IOResult SaveWithBase(MtlBase& m, ISave* isave, const void* data, ULONG n) {
   isave->EndChunk();
   if (r != IO_OK) return r;
   isave->BeginChunk(kDataChunk);
-  ULONG written = 0;
-  r = isave->Write(data, n, &written);
+  r = WriteExact(isave, data, n);
   isave->EndChunk();
-  return r == IO_OK && written != n ? IO_ERROR : r;
+  return r;
 }
 
 // Reads what SaveWithBase wrote; the data chunk must hold exactly n bytes.
@@ -33,8 +32,7 @@ IOResult LoadWithBase(MtlBase& m, ILoad* iload, void* data, ULONG n) {
     if (iload->CurChunkID() == kBaseChunk) {
       r = m.MtlBase::Load(iload);
     } else if (iload->CurChunkID() == kDataChunk) {
-      ULONG got = 0;
-      r = iload->CurChunkLength() == n ? iload->Read(data, n, &got) : IO_ERROR;
+      r = iload->CurChunkLength() == n ? ReadExact(iload, data, n) : IO_ERROR;
     }
     if (r != IO_OK || iload->CloseChunk() != IO_OK) return IO_ERROR;
   }

@@ -11,12 +11,9 @@
 #include "host/mesh.h"
 #include "host/meshadj.h"
 #include "host/mnmesh.h"
+#include "numerics/numerics.h"
 
 namespace {
-
-bool Finite(const Point3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
 
 void FinishMesh(Mesh& mesh) {
   mesh.InvalidateTopologyCache();
@@ -72,7 +69,8 @@ bool AllocateInput(TriangleArrays& in, int64_t points, int64_t segments) {
   return in.segments != nullptr && in.markers != nullptr;
 }
 
-// Step 5: mesher vertices, then outline points; outline segments, then the open edges.
+// Triangle's input: mesher vertices, then outline points; outline segments, then the open
+// edges.
 void FillInput(const SurfaceBuilder& builder, const std::vector<OpenEdge>& open,
                TriangleArrays& in) {
   int64_t p = 0;
@@ -102,7 +100,7 @@ void FillInput(const SurfaceBuilder& builder, const std::vector<OpenEdge>& open,
   }
 }
 
-// Step 7: every output point lifted onto the height grid, in object space.
+// Every output point lifted onto the height grid, in object space.
 bool LiftPoints(const SurfaceBuilder& builder, const TriangleOutput& out, const Matrix3& inverse,
                 MNMesh& poly) {
   poly.setNumVerts(out.PointCount());
@@ -116,7 +114,8 @@ bool LiftPoints(const SurfaceBuilder& builder, const TriangleOutput& out, const 
   return true;
 }
 
-// Step 8.3: the outlines in list order; only closed outlines with points and an acting type.
+// A face's id and deletion from the outlines in list order; only closed outlines with points
+// and an acting type count.
 void ClassifyFace(const SurfaceBuilder& builder, const Point2& centre, MNFace& face) {
   for (const InsertOutline& outline : builder.insertOutlines) {
     if (!outline.closed || outline.count <= 0) continue;
@@ -130,7 +129,8 @@ void ClassifyFace(const SurfaceBuilder& builder, const Point2& centre, MNFace& f
   }
 }
 
-// Step 8.
+// One polygon face per output triangle, smoothing group 1, classified at its centre in world
+// space.
 void MakeFaces(const SurfaceBuilder& builder, const TriangleOutput& out, const Matrix3& tm,
                MNMesh& poly) {
   poly.setNumFaces(out.TriangleCount());
@@ -145,7 +145,7 @@ void MakeFaces(const SurfaceBuilder& builder, const TriangleOutput& out, const M
   }
 }
 
-// Step 9: the edges along marked output segments, found in either direction.
+// The edges along marked output segments, found in either direction, flagged for splitting.
 void MarkSplitEdges(const TriangleOutput& out, MNMesh& poly) {
   if (out.SegmentMarkers() == nullptr || out.SegmentCount() <= 0) return;
   for (int s = 0; s < out.SegmentCount(); ++s) {
@@ -185,7 +185,7 @@ bool FrontToMesh(const SurfaceBuilder& builder, Mesh& mesh, Matrix3 tm) {
 }
 
 bool BuildFinalMesh(SurfaceBuilder& builder, Mesh& mesh, Matrix3 tm) {
-  // 1 to 3.
+  // The mesher's triangles as they stand; with no outline they are the result.
   if (!FrontToMesh(builder, mesh, tm)) return false;
   int64_t outlinePoints = 0, outlineSegments = 0;
   for (const InsertOutline& outline : builder.insertOutlines) {
@@ -194,7 +194,7 @@ bool BuildFinalMesh(SurfaceBuilder& builder, Mesh& mesh, Matrix3 tm) {
   }
   if (outlinePoints == 0) return true;
 
-  // 4 to 6.
+  // The mesh's open edges and the outlines, triangulated again as constraints.
   const std::vector<OpenEdge> open = OpenEdges(mesh);
   TriangleArrays in;
   const int64_t pointCount = builder.front.vertexCount + outlinePoints;
@@ -205,7 +205,7 @@ bool BuildFinalMesh(SurfaceBuilder& builder, Mesh& mesh, Matrix3 tm) {
   const TriangleInput view{in.points, in.pointCount, in.segments, in.markers, in.segmentCount};
   if (!TriangulateQuality(view, out)) return false;
 
-  // 7 to 10.
+  // Lifted, classified, holes deleted and split edges split.
   MNMesh poly;
   if (!LiftPoints(builder, out, Inverse(tm), poly)) return false;
   MakeFaces(builder, out, tm, poly);
@@ -215,7 +215,7 @@ bool BuildFinalMesh(SurfaceBuilder& builder, Mesh& mesh, Matrix3 tm) {
   poly.DeleteFlaggedFaces(MN_SEL, 0);
   poly.SplitFlaggedEdges(MN_SEL);
 
-  // 11 to 13 (the arrays are freed with in and out).
+  // Back to a triangle mesh (the arrays are freed with in and out).
   mesh.Init();
   poly.OutToTri(mesh);
   FinishMesh(mesh);

@@ -7,7 +7,7 @@
 #include "builder/surface_builder.h"
 #include "host/node.h"
 #include "host/polyshape.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ bool SidesDiffer(const Point2& s0, const Point2& s1, const Point2& q0, const Poi
 void AppendOutline(SurfaceBuilder& builder, const PolyLine& line, const Matrix3& tm,
                    const InsertRecord& record) {
   const int n = std::max(line.numPts, 0);
-  // Material ids are 1..256 whatever the block holds; the type keeps its value as read.
-  const int id = std::clamp(record.id, 1, 256);
+  // Material ids stay in their range whatever the block holds; the type keeps its value as read.
+  const int id = std::clamp(record.id, kLandMinMaterialId, kLandMaxMaterialId);
   InsertOutline outline(n, id, line.IsClosed() != FALSE, static_cast<InsertType>(record.type),
                         record.split != 0);
   for (int j = 0; j < n; ++j) {

@@ -5,10 +5,10 @@
 
 #include "builder/sizing_field.h"
 #include "builder/surface_builder.h"
+#include "numerics/numerics.h"
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kNoDistance = 1e30f;
 constexpr int kMaxSectorSteps = 5;

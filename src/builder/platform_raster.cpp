@@ -7,6 +7,7 @@
 #include "builder/platform_stamp.h"
 #include "host/interface.h"
 #include "host/mesh.h"
+#include "numerics/numerics.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ int IndexAbove(float x, int n) {
 IndexRange RangeBetween(float lowX, float highX, int n) {
   if (std::isnan(lowX) || std::isnan(highX)) return {0, 0};
   return {std::max(IndexAbove(lowX, n), 0), std::min(IndexAbove(highX, n), n - 1)};
-}
-
-bool IsFinite(const Point3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 Point3 ToGrid(const PlatformStamper& s, const Point3& p) {
@@ -140,23 +137,23 @@ void RasterizePlatformMesh(PlatformStamper& stamper, const Mesh& mesh, const Mat
 }
 
 void RasterizeTriangle(PlatformStamper& stamper, Point3 p0, Point3 p1, Point3 p2, int platformId) {
-  // 1. Grid coordinates; a face that does not stay finite is skipped.
+  // Grid coordinates; a face that does not stay finite is skipped.
   p0 = ToGrid(stamper, p0);
   p1 = ToGrid(stamper, p1);
   p2 = ToGrid(stamper, p2);
-  if (!IsFinite(p0) || !IsFinite(p1) || !IsFinite(p2)) return;
-  // 2. Sorted by y.
+  if (!Finite(p0) || !Finite(p1) || !Finite(p2)) return;
+  // Sorted by y.
   if (p1.y < p0.y) std::swap(p0, p1);
   if (p2.y < p1.y) std::swap(p1, p2);
   if (p1.y < p0.y) std::swap(p0, p1);
-  // 3. The edge bands.
+  // The edge bands.
   StampEdgeBand(stamper, p0, p1);
   StampEdgeBand(stamper, p1, p2);
   StampEdgeBand(stamper, p2, p0);
-  // 4. A face vertical in plan fills nothing.
+  // A face vertical in plan fills nothing.
   const Point3 normal = (p1 - p0) ^ (p2 - p0);
   if (normal.z == 0.0f) return;
-  // 5. to 7. The plane over the two halves.
+  // The plane over the two halves.
   const FacePlane plane = MakePlane(p0, p1, p2);
   const int n = stamper.n;
   const int y0 = std::max(IndexAbove(p0.y, n), 0);

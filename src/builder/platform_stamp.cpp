@@ -9,17 +9,15 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
+#include "numerics/numerics.h"
 
 namespace {
 
 constexpr float kBoundHigh = 1e30f;
 constexpr float kBoundLow = -1e30f;
-constexpr float kPi = 3.1415927f;
 constexpr float kMinSlope = 5.0f;
 constexpr float kMaxSlope = 85.0f;
-constexpr int kMinId = 1;
-constexpr int kMaxId = 256;
 constexpr int kTitleSize = 256;
 
 // A scripted or loaded block may hold anything; a slope of 90 degrees or more would give a
@@ -125,9 +123,9 @@ bool StampPlatform(PlatformStamper& stamper, IParamBlock2* pblock, int slot) {
   if (!stamper.Allocated() || !ReadPlatformRecord(pblock, slot, record)) return false;
   Interface* ip = GetCOREInterface();
   OpenBar("Platform Building: %s", record.node);
-  const int platformId = std::clamp(record.platformId, kMinId, kMaxId);
-  const int upId = std::clamp(record.slopeUpId, kMinId, kMaxId);
-  const int downId = std::clamp(record.slopeDownId, kMinId, kMaxId);
+  const int platformId = std::clamp(record.platformId, kLandMinMaterialId, kLandMaxMaterialId);
+  const int upId = std::clamp(record.slopeUpId, kLandMinMaterialId, kLandMaxMaterialId);
+  const int downId = std::clamp(record.slopeDownId, kLandMinMaterialId, kLandMaxMaterialId);
   ResetPlatformGrids(stamper, upId, downId);
   stamper.upRise = Rise(ClampSlope(record.slopeUp), stamper.cell);
   stamper.downRise = Rise(ClampSlope(record.slopeDown), stamper.cell);

@@ -7,10 +7,10 @@
 #include "builder/height_grid.h"
 #include "builder/surface_builder.h"
 #include "host/interface.h"
+#include "numerics/numerics.h"
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr int kFieldDirections = 32;
 
 std::array<Point2, 8> MakeDirectionTable() {
@@ -35,9 +35,10 @@ void StepLengths(const Matrix2x2* w, float* lengths, int64_t count, const Point2
   }
 }
 
-// The sweeps below visit the nodes of each sweep in its own order; they are arranged only so
-// that no value is read before, or after, the sweeps that precede it in the table have left
-// it, and the arithmetic of every node is that of the plain sweeps.
+// The growth limit is eight sweeps in a fixed order: along each row forwards and backwards, up,
+// down, then the four diagonals. The loops below interleave them only so that no value is read
+// before, or after, the sweeps that precede it in that order have left it, and the arithmetic
+// of every node is that of the plain sweeps.
 constexpr int kRowBlock = 8;
 
 inline void LowerTo(float* __restrict target, const float* __restrict source, int k, float len) {
@@ -58,8 +59,8 @@ void LowerRow(float* __restrict target, const float* __restrict source, int coun
   for (; k < count; ++k) LowerTo(target, source, k, len);
 }
 
-// Sweeps 1 and 2 over `rows` consecutive rows: each row's chain runs in its own order, the
-// rows side by side so that their chains overlap in time.
+// The forward and backward sweeps along `rows` consecutive rows: each row's chain runs in its
+// own order, the rows side by side so that their chains overlap in time.
 template <int Rows>
 void SweepAlongRows(float* v, int n, float len) {
   float carry[Rows];
@@ -81,8 +82,9 @@ void SweepAlongRows(float* v, int n, float len) {
     }
 }
 
-// Sweeps 1 to 3 in one pass up the grid: each block of rows is filled by fill(firstRow, rows),
-// swept along its rows, then lowered from the row below it, row by row.
+// The two sweeps along the rows and the sweep up, in one pass up the grid: each block of rows
+// is filled by fill(firstRow, rows), swept along its rows, then lowered from the row below it,
+// row by row.
 template <typename FillRows>
 void SweepAcrossAndUp(float* v, int n, float step, FillRows fill) {
   for (int y0 = 0; y0 < n; y0 += kRowBlock) {
@@ -99,7 +101,8 @@ void SweepAcrossAndUp(float* v, int n, float step, FillRows fill) {
   }
 }
 
-// Sweeps 4 to 8 of the table; done(y) is called once row y has its final value.
+// The sweep down, then the diagonals towards +x+y, -x-y, -x+y and +x-y; done(y) is called
+// once row y has its final value.
 template <typename RowDone>
 void SweepDownAndDiagonals(float* v, int n, float step, float diagonal, RowDone done) {
   auto row = [v, n](int y) { return v + int64_t(y) * n; };

@@ -6,7 +6,8 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/polyshape.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
+#include "numerics/numerics.h"
 
 namespace {
 
@@ -18,10 +19,6 @@ double PlanLength(const Point3& a, const Point3& b) {
   const double dx = double(b.x - a.x);
   const double dy = double(b.y - a.y);
   return std::sqrt(dx * dx + dy * dy);
-}
-
-bool Finite(const Point3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 Point3 PointAlong(const Point3& a, const Point3& b, float t) {

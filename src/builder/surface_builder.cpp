@@ -10,13 +10,10 @@
 #include "builder/spline_sampling.h"
 #include "host/interface.h"
 #include "host/paramblock.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
 
 namespace {
 
-constexpr int kDefaultIterations = 10;
-constexpr int kMaxIterations = 16;
-constexpr int kMaxMaterialId = 256;
 constexpr int kFitCycles = 10;
 constexpr int kFinalSmoothings = 5;
 constexpr int kVotes = 2;
@@ -25,10 +22,10 @@ int64_t g_allocations = 0;
 int64_t g_failAt = 0;
 
 int ReadIterations(IParamBlock2* pblock) {
-  int it = kDefaultIterations;
+  int it = kLandDefaultIterations;
   Interval valid = FOREVER;
-  if (!pblock->GetValue(land_interations, 0, it, valid)) it = kDefaultIterations;
-  return std::clamp(it, 1, kMaxIterations);
+  if (!pblock->GetValue(land_interations, 0, it, valid)) it = kLandDefaultIterations;
+  return std::clamp(it, kLandMinIterations, kLandMaxIterations);
 }
 
 // The displayed "Mesh Building" percentage; defined for any radius.
@@ -107,8 +104,8 @@ bool SurfaceBuilder::BuildSurface(IParamBlock2* pblock) {
   return true;
 }
 
-// Coarse to fine: each level refines the grid, then relaxes and smooths it up to ten times; a
-// cancel only cuts the current level's cycles short.
+// Coarse to fine: each level refines the grid, then relaxes and smooths it up to kFitCycles times;
+// a cancel only cuts the current level's cycles short.
 bool SurfaceBuilder::FitHeightGrid(int it) {
   Interface* ip = GetCOREInterface();
   int stride = 1 << it;
@@ -125,7 +122,7 @@ bool SurfaceBuilder::FitHeightGrid(int it) {
         ip->ProgressEnd();
         return false;
       }
-      ip->ProgressUpdate(((level * 10 + cycle) * 10) / it, TRUE, nullptr);
+      ip->ProgressUpdate(((level * kFitCycles + cycle) * 100) / (kFitCycles * it), TRUE, nullptr);
       if (ip->GetCancel()) break;
     }
     stride = stride / 2;
@@ -138,7 +135,7 @@ bool SurfaceBuilder::FillMaterialIds(IParamBlock2* pblock) {
   const int64_t count = int64_t(n) * n;
   materialIds = AllocateBuilderArrayOf<int>(count);
   if (!materialIds) return false;
-  defaultId = std::clamp(pblock->GetInt(land_spline_id, 0), 1, kMaxMaterialId);
+  defaultId = std::clamp(pblock->GetInt(land_spline_id, 0), kLandMinMaterialId, kLandMaxMaterialId);
   std::fill(materialIds, materialIds + count, defaultId);
   return true;
 }

@@ -84,7 +84,9 @@ bool TriangulateQuality(const TriangleInput& in, TriangleOutput& out) {
   std::memset(&result, 0, sizeof result);
   result.numberofcorners = 3;
 
-  // The library may write into its switch string.
+  // z: indices count from zero. p: the segments are constraints of a planar straight-line
+  // graph. q15: quality mesh, no angle below 15 degrees. Q: quiet, nothing printed. S<n>: at
+  // most n Steiner points added. The library may write into its switch string.
   char switches[64];
   std::snprintf(switches, sizeof switches, "zpq15QS%lld", TriangleSteinerCap(in.pointCount));
   triangulate(switches, &input, &result, nullptr);

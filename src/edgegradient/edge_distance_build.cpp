@@ -18,7 +18,7 @@ struct DeleteObjectCopy {
   void operator()(Object* o) const { o->DeleteThis(); }
 };
 
-// Step 4: the edges of whatever mesh the object is or becomes.
+// The edges of whatever mesh the object is or becomes.
 void CollectObjectEdges(EdgeDistanceEntry& entry, Object* obj, TimeValue t) {
   if (obj->IsSubClassOf(polyObjectClassID)) {
     entry.CollectPolyEdges(static_cast<PolyObject*>(obj)->GetMesh());

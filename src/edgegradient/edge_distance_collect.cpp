@@ -16,10 +16,10 @@ bool MeshEdgeMarked(const Mesh& mesh, const MEdge& e, const EdgeConditions& c) {
   if (!r.open) {
     const Point3 n0 = Normalize(MeshFaceNormal(mesh, e.f[0]));
     const Point3 n1 = Normalize(MeshFaceNormal(mesh, e.f[1]));
-    r.coplanar = CoplanarTest(n0, n1, c.Angle);
-    r.smoothing = MeshSmoothTest(mesh, e.f[0], e.f[1], c.smooth_eq);
+    r.coplanar = CoplanarTest(n0, n1, c.angle);
+    r.smoothing = MeshSmoothTest(mesh, e.f[0], e.f[1], c.smoothEq);
     r.material =
-        MeshMaterialTest(mesh, e.f[0], e.f[1], c.matid_eq, c.matId_range != 0, c.MatId1, c.MatId2);
+        MeshMaterialTest(mesh, e.f[0], e.f[1], c.matIdEq, c.matIdRange != 0, c.matId1, c.matId2);
   }
   return CombineEdgeTests(c, r);
 }
@@ -27,15 +27,15 @@ bool MeshEdgeMarked(const Mesh& mesh, const MEdge& e, const EdgeConditions& c) {
 bool PolyEdgeMarked(const MNMesh& mesh, const MNEdge& e, const EdgeConditions& c) {
   if (!AnyEdgeTestEnabled(c)) return true;
   EdgeTestResults r;
-  r.selected = (e.flags & 1u) != 0;
+  r.selected = (e.flags & MN_SEL) != 0;
   r.open = e.f1 == -1 || e.f2 == -1;
   if (!r.open) {
     const Point3 n0 = mesh.GetFaceNormal(e.f1, true);
     const Point3 n1 = mesh.GetFaceNormal(e.f2, true);
-    r.coplanar = CoplanarTest(n0, n1, c.Angle);
-    r.smoothing = PolySmoothTest(mesh, e.f1, e.f2, c.smooth_eq);
+    r.coplanar = CoplanarTest(n0, n1, c.angle);
+    r.smoothing = PolySmoothTest(mesh, e.f1, e.f2, c.smoothEq);
     r.material =
-        PolyMaterialTest(mesh, e.f1, e.f2, c.matid_eq, c.matId_range != 0, c.MatId1, c.MatId2);
+        PolyMaterialTest(mesh, e.f1, e.f2, c.matIdEq, c.matIdRange != 0, c.matId1, c.matId2);
   }
   return CombineEdgeTests(c, r);
 }
@@ -70,7 +70,7 @@ void EdgeDistanceEntry::AddSegment(const Point3& a, const Point3& b, double& len
 void EdgeDistanceEntry::FinishCollection(double lengthSum) {
   if (segments.empty()) return;
   const double mean = lengthSum / static_cast<double>(segments.size());
-  cellSize = static_cast<float>(mean * conditions.c_mult);
+  cellSize = static_cast<float>(mean * conditions.cMult);
   BuildEdgeGrid();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "edgegradient/edge_distance_entry.h"
+#include "numerics/numerics.h"
 
 namespace {
 
@@ -10,10 +11,6 @@ namespace {
 constexpr std::int64_t kMostCellsEver = std::int64_t{1} << 30;
 // A quotient at or above this is far beyond any cap.
 constexpr float kHugeQuotient = 4.0e9f;
-
-bool IsFinite(const Point3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
 
 // Truncation of |extent / cell| + 1, in 64 bits; -1 for a quotient too large to count.
 std::int64_t CellCount(float extent, float cell) {
@@ -46,20 +43,20 @@ std::int64_t EdgeGridCellCap(std::size_t segmentCount) {
 }
 
 void EdgeDistanceEntry::BuildEdgeGrid() {
-  // 1-2. A cell is never narrower than Distance, so each point's cell lists every segment
+  // A cell is never narrower than Distance, so each point's cell lists every segment
   // within Distance of it.
-  if (conditions.Distance > cellSize) {
-    cellSize = static_cast<float>(conditions.c_mult) * conditions.Distance;
+  if (conditions.distance > cellSize) {
+    cellSize = static_cast<float>(conditions.cMult) * conditions.distance;
   }
   origin = boxMin;
   const Point3 extent = boxMax - boxMin;
   cells.clear();
   nx = 0;
   ny = 0;
-  // 3. Too small a cell, or a box that cannot be divided, gives no grid.
+  // Too small a cell, or a box that cannot be divided, gives no grid.
   if (cellSize < 0.001f) return;
-  if (!IsFinite(boxMin) || !IsFinite(boxMax) || !IsFinite(extent)) return;
-  // 4. Counted before anything is allocated; a larger cell keeps every distance up to Distance.
+  if (!Finite(boxMin) || !Finite(boxMax) || !Finite(extent)) return;
+  // Counted before anything is allocated; a larger cell keeps every distance up to Distance.
   const std::int64_t cap = EdgeGridCellCap(segments.size());
   std::int64_t columns = CellCount(extent.x, cellSize);
   std::int64_t rows = CellCount(extent.y, cellSize);
@@ -70,12 +67,12 @@ void EdgeDistanceEntry::BuildEdgeGrid() {
   }
   nx = static_cast<std::int32_t>(columns);
   ny = static_cast<std::int32_t>(rows);
-  // 5. Row by row.
+  // Row by row.
   cells.reserve(static_cast<std::size_t>(columns * rows));
   for (std::int32_t j = 0; j < ny; ++j) {
     for (std::int32_t i = 0; i < nx; ++i) cells.emplace_back(i, j);
   }
-  // 6. Indices arrive in increasing order, so a cell lists one already when it is its last.
+  // Indices arrive in increasing order, so a cell lists one already when it is its last.
   for (std::int32_t k = 0; k < static_cast<std::int32_t>(segments.size()); ++k) {
     const EdgeGridCell* ca = GridCellOf(segments[k].a);
     const EdgeGridCell* cb = GridCellOf(segments[k].b);

@@ -7,13 +7,13 @@
 #include "host/mnmesh.h"
 
 bool AnyEdgeTestEnabled(const EdgeConditions& c) {
-  return c.Selection_only != 0 || c.complanar != 0 || c.smooth != 0 || c.openEdges != 0 ||
-         c.matid != 0;
+  return c.selectionOnly != 0 || c.complanar != 0 || c.smooth != 0 || c.openEdges != 0 ||
+         c.matId != 0;
 }
 
 bool CombineEdgeTests(const EdgeConditions& c, const EdgeTestResults& r) {
-  const bool enabled[5] = {c.Selection_only != 0, c.openEdges != 0, c.complanar != 0, c.smooth != 0,
-                           c.matid != 0};
+  const bool enabled[5] = {c.selectionOnly != 0, c.openEdges != 0, c.complanar != 0, c.smooth != 0,
+                           c.matId != 0};
   const bool result[5] = {r.selected, r.open, r.coplanar, r.smoothing, r.material};
   const bool all = c.conditions == CONDITIONS_AND;
   for (int i = 0; i < 5; ++i) {

@@ -2,8 +2,8 @@
 
 #include "edgegradient/gradient_edge_desc.h"
 #include "edgegradient/gradient_edge_params.h"
-#include "plugin/plugin.h"
 #include "resources/resource.h"
+#include "resources/string_access.h"
 
 namespace {
 

@@ -69,12 +69,6 @@ class RecordReader {
   ULONG at_ = 0;
 };
 
-IOResult WriteAll(ISave* isave, const void* data, ULONG n) {
-  ULONG written = 0;
-  const IOResult r = isave->Write(data, n, &written);
-  return r == IO_OK && written != n ? IO_ERROR : r;
-}
-
 IOResult WriteMarker(ISave* isave, const RampMarker& m) {
   RecordWriter w;
   w.F32(m.pos);
@@ -87,14 +81,14 @@ IOResult WriteMarker(ISave* isave, const RampMarker& m) {
   w.Color(m.activeColor);
   w.Color(m.reactiveColor);
   w.U32(m.flags);
-  return WriteAll(isave, w.Bytes(), kRecordSize);
+  return WriteExact(isave, w.Bytes(), kRecordSize);
 }
 
 IOResult WriteMarkers(ISave* isave, const GradientRamp& ramp) {
   std::uint8_t count[4];
   const std::uint32_t n = static_cast<std::uint32_t>(ramp.markers.size());
   for (int i = 0; i < 4; ++i) count[i] = static_cast<std::uint8_t>(n >> (8 * i));
-  IOResult r = WriteAll(isave, count, sizeof count);
+  IOResult r = WriteExact(isave, count, sizeof count);
   for (const RampMarker& marker : ramp.markers) {
     if (r != IO_OK) break;
     r = WriteMarker(isave, marker);
@@ -159,13 +153,12 @@ void GradientEdge::ReadMarkers(ILoad* iload) {
   ReleaseMarkerMaps();
   ramp.markers.clear();
   std::uint8_t count[4];
-  ULONG got = 0;
-  if (iload->Read(count, sizeof count, &got) != IO_OK) return;
+  if (ReadExact(iload, count, sizeof count) != IO_OK) return;
   const std::uint32_t n = static_cast<std::uint32_t>(count[0]) | (count[1] << 8) |
                           (count[2] << 16) | (static_cast<std::uint32_t>(count[3]) << 24);
   std::uint8_t record[kRecordSize];
   for (std::uint32_t k = 0; k < n && iload->BytesLeftInChunk() >= kRecordSize; ++k) {
-    if (iload->Read(record, kRecordSize, &got) != IO_OK) return;
+    if (ReadExact(iload, record, kRecordSize) != IO_OK) return;
     ramp.markers.push_back(DecodeMarker(record));
   }
 }

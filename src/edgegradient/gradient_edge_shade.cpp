@@ -17,7 +17,7 @@ void GiveGBufferID(const GradientEdge& map, ShadeContext& sc) {
 // The entry to measure sc against; none when the zero result is the answer. Distance is
 // compared in double, so the float nearest 0.00001 counts as below.
 EdgeDistanceEntry* EntryToMeasure(GradientEdge& map, ShadeContext& sc) {
-  if (static_cast<double>(map.conditions.Distance) < 0.00001) return nullptr;
+  if (static_cast<double>(map.conditions.distance) < 0.00001) return nullptr;
   INode* node = sc.Node();
   if (node == nullptr || sc.InMtlEditor()) return nullptr;
   EdgeDistanceEntry* entry = map.FindOrCreateEdgeEntry(node->GetHandle(), sc.CurTime());
@@ -47,7 +47,7 @@ AColor GradientEdge::EvalColor(ShadeContext& sc) {
   const Point3 p = sc.PointTo(sc.P(), REF_OBJECT);
   Point3 q;
   const float d = entry->NearestEdgeDistance(p, q);
-  AColor c = ramp.EvalRampColorShaded(RampPosition(d, conditions.Distance), sc);
+  AColor c = ramp.EvalRampColorShaded(RampPosition(d, conditions.distance), sc);
   if (texout != nullptr) c = texout->Filter(c);
   sc.PutCache(this, c);
   return c;
@@ -67,5 +67,5 @@ Point3 GradientEdge::EvalNormalPerturb(ShadeContext& sc) {
   Point3 q;
   const float d = entry->NearestEdgeDistance(p, q);
   // In the object frame, unfiltered and uncached; the ramp clamps t.
-  return ramp.EvalRampBump(d / conditions.Distance, sc, Normalize(p - q));
+  return ramp.EvalRampBump(d / conditions.distance, sc, Normalize(p - q));
 }

@@ -3,10 +3,9 @@
 
 #include "edgegradient/gradient_edge.h"
 #include "edgegradient/gradient_edge_params.h"
+#include "numerics/numerics.h"
 
 namespace {
-
-constexpr float kDegreesToRadians = 0.0174532924f;
 
 std::uint8_t ReadBool(IParamBlock2* pb, ParamID id, TimeValue t, Interval& valid) {
   int v = 0;
@@ -34,20 +33,20 @@ void UpdateMap(Texmap* map, TimeValue t, Interval& valid) {
 
 void GradientEdge::ReadConditions(TimeValue t) {
   EdgeConditions& c = conditions;
-  c.Distance = ReadFloat(pblock, ge_distance, t, ivalid);
-  c.Angle = ReadFloat(pblock, ge_angle, t, ivalid) * kDegreesToRadians;
-  c.Selection_only = ReadBool(pblock, ge_selection_only, t, ivalid);
+  c.distance = ReadFloat(pblock, ge_distance, t, ivalid);
+  c.angle = DegreesToRadians(ReadFloat(pblock, ge_angle, t, ivalid));
+  c.selectionOnly = ReadBool(pblock, ge_selection_only, t, ivalid);
   c.smooth = ReadBool(pblock, ge_smooth, t, ivalid);
-  c.matid = ReadBool(pblock, ge_matid, t, ivalid);
+  c.matId = ReadBool(pblock, ge_matid, t, ivalid);
   c.complanar = ReadBool(pblock, ge_complanar, t, ivalid);
   c.openEdges = ReadBool(pblock, ge_open_edges, t, ivalid);
-  c.smooth_eq = ReadInt(pblock, ge_smooth_eq, t, ivalid);
-  c.matid_eq = ReadInt(pblock, ge_matid_eq, t, ivalid);
+  c.smoothEq = ReadInt(pblock, ge_smooth_eq, t, ivalid);
+  c.matIdEq = ReadInt(pblock, ge_matid_eq, t, ivalid);
   c.conditions = ReadInt(pblock, ge_conditions, t, ivalid);
-  c.c_mult = ReadInt(pblock, ge_c_mult, t, ivalid);
-  c.matId_range = ReadBool(pblock, ge_matid_range, t, ivalid);
-  c.MatId1 = ReadInt(pblock, ge_matid1, t, ivalid) - 1;
-  c.MatId2 = ReadInt(pblock, ge_matid2, t, ivalid) - 1;
+  c.cMult = ReadInt(pblock, ge_c_mult, t, ivalid);
+  c.matIdRange = ReadBool(pblock, ge_matid_range, t, ivalid);
+  c.matId1 = ReadInt(pblock, ge_matid1, t, ivalid) - 1;
+  c.matId2 = ReadInt(pblock, ge_matid2, t, ivalid) - 1;
 }
 
 void GradientEdge::Update(TimeValue t, Interval& valid) {

@@ -1,10 +1,13 @@
 // What the host calls when it loads the library and asks what it offers.
 #include <windows.h>
 
+#include "edgegradient/gradient_edge_desc.h"
 #include "host/classdesc.h"
 #include "plugin/class_registration.h"
-#include "plugin/plugin.h"
 #include "resources/resource.h"
+#include "resources/string_access.h"
+#include "terrain/land_object_desc.h"
+#include "terrain/terrafold_modifier_desc.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "terrain/land_icon.h"
+#include "numerics/numerics.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 struct IconCurve {
   int count;

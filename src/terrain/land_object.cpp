@@ -3,9 +3,22 @@
 #include "host/classdesc.h"
 #include "host/node.h"
 #include "host/paramblock.h"
-#include "plugin/class_registration.h"
-#include "plugin/land_object_desc.h"
+#include "terrain/land_object_desc.h"
 #include "terrain/land_params.h"
+
+namespace {
+
+IObjParam* editInterface = nullptr;
+
+}  // namespace
+
+IObjParam* GetLandEditInterface() {
+  return editInterface;
+}
+
+void SetLandEditInterface(IObjParam* ip) {
+  editInterface = ip;
+}
 
 LandObject::LandObject() {
   GetLandObjectDesc()->MakeAutoParamBlocks(this);

@@ -22,6 +22,7 @@ constexpr USHORT kLandMeshChunk = 0x000A;
 // The edit interface of the terrain object being edited in the command panel; none while no
 // terrain object is edited.
 IObjParam* GetLandEditInterface();
+void SetLandEditInterface(IObjParam* ip);
 
 class LandObject : public GeomObject {
  public:

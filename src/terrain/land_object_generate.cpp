@@ -9,6 +9,7 @@
 #include "builder/surface_builder.h"
 #include "host/interface.h"
 #include "host/node.h"
+#include "numerics/numerics.h"
 #include "terrain/land_object.h"
 #include "terrain/uvw_zones.h"
 
@@ -31,18 +32,6 @@ Matrix3 TerrainTransform(INode* node) {
   return tm;
 }
 
-// The final mesh is brought into the object's space through the inverse transform, which a
-// node scaled to nothing does not have.
-bool Invertible(const Matrix3& tm) {
-  const Point3 a = tm.GetRow(0);
-  const Point3 b = tm.GetRow(1);
-  const Point3 c = tm.GetRow(2);
-  const double det = double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) -
-                     double(a.y) * (double(b.x) * c.z - double(b.z) * c.x) +
-                     double(a.z) * (double(b.x) * c.y - double(b.y) * c.x);
-  return std::isfinite(det) && det != 0.0;
-}
-
 void SwapTrees(SurfacePatchTree& a, SurfacePatchTree& b) {
   std::swap(a.faceCount, b.faceCount);
   a.patches.swap(b.patches);
@@ -53,27 +42,30 @@ void SwapTrees(SurfacePatchTree& a, SurfacePatchTree& b) {
 
 void LandObject::GenerateSurface() {
   if (pblock == nullptr) return;
-  // 1. The node, and with it the terrain transform.
+  // The node, and with it the terrain transform.
   const Matrix3 tm = TerrainTransform(FindOwnNode(*this));
-  if (!Invertible(tm)) return;
-  // 2-3. The builder and every stage up to the votes.
+  // The final mesh is brought into the object's space through the inverse transform, which a
+  // node scaled to nothing does not have.
+  Matrix3 inverse;
+  if (!InvertTransform(tm, inverse)) return;
+  // The builder and every stage up to the votes.
   SurfaceBuilder builder;
   if (!builder.BuildSurface(pblock)) return;
-  // 5-6. Inserts and the final mesh, in the object's space.
+  // Inserts and the final mesh, in the object's space.
   CollectInserts(builder, pblock);
   Mesh newMesh;
   if (!BuildFinalMesh(builder, newMesh, tm)) return;
-  // 7-8. UVW zones and normals.
+  // UVW zones and normals.
   PolyShape newZones;
   ApplyUVWZones(newMesh, pblock, tm, newZones);
   newMesh.buildNormals();
-  // 9. The builder's arrays go before the lookup is built.
+  // The builder's arrays go before the lookup is built.
   builder.Release();
-  // 10. The height lookup over the new mesh.
+  // The height lookup over the new mesh.
   SurfacePatchTree newLookup;
   if (!newLookup.Build(newMesh)) return;
   std::swap(mesh, newMesh);
   std::swap(zoneOutlines, newZones);
   SwapTrees(heightLookup, newLookup);
-  // 11. The builder and the replaced surface go with this scope.
+  // The builder and the replaced surface go with this scope.
 }

@@ -2,8 +2,8 @@
 
 #include "host/node.h"
 #include "host/paramblock.h"
-#include "plugin/land_object_desc.h"
 #include "resources/resource.h"
+#include "terrain/land_object_desc.h"
 
 namespace {
 
@@ -68,33 +68,38 @@ ParamBlockSpec LandParamSpec() {
   spec.id = kLandParamBlockId;
   spec.internalName = "parameters";
   spec.localName = 0;
-  spec.owner = &LandObjectDescInstance();
+  spec.owner = GetLandObjectDesc();
   spec.flags = P_AUTO_CONSTRUCT | P_AUTO_UI | P_MULTIMAP;
   spec.refIndex = 0;
   // The rollout handlers are attached by the rollouts themselves.
   spec.rollouts = {
-      Rollout(kLandSplineMap, 148, IDS_SPLINES),
-      Rollout(kLandPlatformMap, 149, IDS_PLATFORMS),
-      Rollout(kLandInsertMap, 150, IDS_INSERT),
-      Rollout(kLandUVWMap, 151, IDS_UVWMAP),
-      Rollout(kLandParametersMap, 125, IDS_PARAMETERS),
+      Rollout(kLandSplineMap, IDD_LAND_SPLINES, IDS_SPLINES),
+      Rollout(kLandPlatformMap, IDD_LAND_PLATFORMS, IDS_PLATFORMS),
+      Rollout(kLandInsertMap, IDD_LAND_INSERT, IDS_INSERT),
+      Rollout(kLandUVWMap, IDD_LAND_UVWMAP, IDS_UVWMAP),
+      Rollout(kLandParametersMap, IDD_LAND_PARAMETERS, IDS_PARAMETERS),
   };
   spec.params = {
       NodeTable(land_spline_node, "Spline_Node"),
-      WithUI(Number(land_spline_id, "Spline_ID", TYPE_INT, 1, 1, 256),
-             UISpinner(kLandSplineMap, EDITTYPE_INT, 1119, 1120, SPIN_AUTOSCALE)),
+      WithUI(
+          Number(land_spline_id, "Spline_ID", TYPE_INT, 1, kLandMinMaterialId, kLandMaxMaterialId),
+          UISpinner(kLandSplineMap, EDITTYPE_INT, IDC_LAND_ID_EDIT, IDC_LAND_ID_SPIN,
+                    SPIN_AUTOSCALE)),
       NodeTable(land_platform_node, "Platform_Node"),
       FloatTable(land_slope_up, "Slope_Up", 45.0f, 5.0f, 85.0f),
       FloatTable(land_slope_down, "Slope_Down", 45.0f, 5.0f, 85.0f),
-      IntTable(land_platform_id, "Platform_ID", 2, 1, 256),
-      IntTable(land_slopeup_id, "SlopeUp_ID", 3, 1, 256),
-      IntTable(land_slopedown_id, "SlopeDown_ID", 4, 1, 256),
-      WithUI(Number(land_interations, "Interations", TYPE_INT, 10, 1, 16),
-             UISpinner(kLandParametersMap, EDITTYPE_INT, 1088, 1089, SPIN_AUTOSCALE)),
+      IntTable(land_platform_id, "Platform_ID", 2, kLandMinMaterialId, kLandMaxMaterialId),
+      IntTable(land_slopeup_id, "SlopeUp_ID", 3, kLandMinMaterialId, kLandMaxMaterialId),
+      IntTable(land_slopedown_id, "SlopeDown_ID", 4, kLandMinMaterialId, kLandMaxMaterialId),
+      WithUI(Number(land_interations, "Interations", TYPE_INT, kLandDefaultIterations,
+                    kLandMinIterations, kLandMaxIterations),
+             UISpinner(kLandParametersMap, EDITTYPE_INT, IDC_ITERATIONS_EDIT, IDC_ITERATIONS_SPIN,
+                       SPIN_AUTOSCALE)),
       WithUI(Number(land_dummy_size, "Dummy_Size", TYPE_FLOAT, 100.0f, 0.0001f, 1e8f),
-             UISpinner(kLandParametersMap, EDITTYPE_UNIVERSE, 1090, 1091, SPIN_AUTOSCALE)),
+             UISpinner(kLandParametersMap, EDITTYPE_UNIVERSE, IDC_DUMMY_SIZE_EDIT,
+                       IDC_DUMMY_SIZE_SPIN, SPIN_AUTOSCALE)),
       NodeTable(land_insert_node, "Insert_Node"),
-      IntTable(land_insert_id, "Insert_ID", 2, 1, 256),
+      IntTable(land_insert_id, "Insert_ID", 2, kLandMinMaterialId, kLandMaxMaterialId),
       IntTable(land_insert_type, "Insert_type", 0, 0, 3),
       IntTable(land_insert_split, "Insert_split", 0, 0, 1),
       NodeTable(land_uvw_node, "UVW_Node"),
@@ -103,29 +108,17 @@ ParamBlockSpec LandParamSpec() {
       FloatTable(land_uvw_zone, "UVW_zone", 1.0f, 0.0f, 1e7f),
       FloatTable(land_uvw_angle, "UVW_angle", 0.0f, 0.0f, 360.0f),
       Global(Number(land_width, "Width", TYPE_FLOAT, 10.0f, 0.0001f, 1e7f), IDS_WIDTH,
-             UISpinner(kLandUVWMap, EDITTYPE_UNIVERSE, 1133, 1134, 0.01f)),
-      Global(Number(land_mapch, "MapCh", TYPE_INT, 1, 1, 99), IDS_MAPCH,
-             UISpinner(kLandUVWMap, EDITTYPE_INT, 1131, 1132, 1.0f)),
+             UISpinner(kLandUVWMap, EDITTYPE_UNIVERSE, IDC_GLOBAL_WIDTH_EDIT, IDC_GLOBAL_WIDTH_SPIN,
+                       0.01f)),
+      Global(
+          Number(land_mapch, "MapCh", TYPE_INT, 1, 1, 99), IDS_MAPCH,
+          UISpinner(kLandUVWMap, EDITTYPE_INT, IDC_GLOBAL_MAPCH_EDIT, IDC_GLOBAL_MAPCH_SPIN, 1.0f)),
       Global(Number(land_globalangle, "globalangle", TYPE_FLOAT, 0.0f, 0.0f, 360.0f),
-             IDS_GLOBALANGLE, UISpinner(kLandUVWMap, EDITTYPE_UNIVERSE, 1135, 1136, 0.01f)),
+             IDS_GLOBALANGLE,
+             UISpinner(kLandUVWMap, EDITTYPE_UNIVERSE, IDC_GLOBAL_ANGLE_EDIT, IDC_GLOBAL_ANGLE_SPIN,
+                       0.01f)),
   };
   return spec;
-}
-
-// Built when the library loads, like every other static description.
-[[maybe_unused]] ParamBlockDesc2& blockAtLoad = GetLandParamBlockDesc();
-
-INode* SlotNode(IParamBlock2* pblock, ParamID id, int slot) {
-  if (pblock == nullptr || slot < 0 || slot >= kLandListSlots) return nullptr;
-  INode* node = nullptr;
-  if (!pblock->GetValue(id, 0, node, FOREVER, slot)) return nullptr;
-  return node;
-}
-
-template <typename T>
-void ReadSlot(IParamBlock2* pblock, ParamID id, int slot, T& value) {
-  // A failed read leaves the record's default.
-  pblock->GetValue(id, 0, value, FOREVER, slot);
 }
 
 }  // namespace
@@ -135,45 +128,9 @@ ParamBlockDesc2& GetLandParamBlockDesc() {
   return desc;
 }
 
-bool ReadSplineRecord(IParamBlock2* pblock, int slot, SplineRecord& record) {
-  record = SplineRecord{};
-  record.slot = slot;
-  record.node = SlotNode(pblock, land_spline_node, slot);
-  return record.node != nullptr;
-}
+namespace {
 
-bool ReadPlatformRecord(IParamBlock2* pblock, int slot, PlatformRecord& record) {
-  record = PlatformRecord{};
-  record.slot = slot;
-  record.node = SlotNode(pblock, land_platform_node, slot);
-  if (record.node == nullptr) return false;
-  ReadSlot(pblock, land_slope_up, slot, record.slopeUp);
-  ReadSlot(pblock, land_slope_down, slot, record.slopeDown);
-  ReadSlot(pblock, land_platform_id, slot, record.platformId);
-  ReadSlot(pblock, land_slopeup_id, slot, record.slopeUpId);
-  ReadSlot(pblock, land_slopedown_id, slot, record.slopeDownId);
-  return true;
-}
+// Built when the library loads, before the entry point runs.
+const bool staticsBuilt = (GetLandParamBlockDesc(), true);
 
-bool ReadInsertRecord(IParamBlock2* pblock, int slot, InsertRecord& record) {
-  record = InsertRecord{};
-  record.slot = slot;
-  record.node = SlotNode(pblock, land_insert_node, slot);
-  if (record.node == nullptr) return false;
-  ReadSlot(pblock, land_insert_id, slot, record.id);
-  ReadSlot(pblock, land_insert_type, slot, record.type);
-  ReadSlot(pblock, land_insert_split, slot, record.split);
-  return true;
-}
-
-bool ReadUVWZoneRecord(IParamBlock2* pblock, int slot, UVWZoneRecord& record) {
-  record = UVWZoneRecord{};
-  record.slot = slot;
-  record.node = SlotNode(pblock, land_uvw_node, slot);
-  if (record.node == nullptr) return false;
-  ReadSlot(pblock, land_map_ch, slot, record.mapChannel);
-  ReadSlot(pblock, land_uvw_width, slot, record.width);
-  ReadSlot(pblock, land_uvw_zone, slot, record.zone);
-  ReadSlot(pblock, land_uvw_angle, slot, record.angle);
-  return true;
-}
+}  // namespace

@@ -5,12 +5,9 @@
 #include <utility>
 
 #include "host/mesh.h"
+#include "numerics/numerics.h"
 
 namespace {
-
-bool Finite(const Point3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
 
 // Sums of the unit face normals at each vertex, not normalised again. A face with no normal
 // (a repeated vertex, or collinear corners) adds nothing.

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "host/object.h"
-#include "plugin/terrafold_modifier_desc.h"
+#include "terrain/terrafold_modifier_desc.h"
 
 class IParamBlock2;
 

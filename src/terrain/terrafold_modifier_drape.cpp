@@ -4,25 +4,12 @@
 
 #include "host/node.h"
 #include "host/paramblock.h"
-#include "plugin/land_object_desc.h"
+#include "numerics/numerics.h"
 #include "terrain/land_object.h"
+#include "terrain/land_object_desc.h"
 #include "terrain/terrafold_modifier.h"
 
 namespace {
-
-bool IsFinite(const Point3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-// A node scaled to 0 has no inverse; the host's Invert would quietly answer the identity.
-bool InvertTransform(const Matrix3& m, Matrix3& inverse) {
-  const float det = DotProd(m[0], CrossProd(m[1], m[2]));
-  if (det == 0.0f || !std::isfinite(det)) return false;
-  inverse = Inverse(m);
-  for (int i = 0; i < 4; ++i)
-    if (!IsFinite(inverse[i])) return false;
-  return true;
-}
 
 // The picked node's object when it is a terrain object itself (not under a modifier stack).
 LandObject* PickedTerrain(IParamBlock2* pblock, TimeValue t, INode*& landNode) {

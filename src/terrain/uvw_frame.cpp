@@ -35,7 +35,7 @@ Point3 PolyLineFrame(const PolyLine& line, int i, const Matrix3& tm, Matrix3& fr
     frame = Matrix3(Point3(), Point3(), kUp, Point3());
     return Point3();
   }
-  // 1-2. Neighbours, and the points in world space.
+  // Neighbours, and the points in world space.
   const int prev = (i + n - 1) % n;
   const int next = (i + 1) % n;
   const Point3 p = line[i].p * tm;
@@ -44,15 +44,15 @@ Point3 PolyLineFrame(const PolyLine& line, int i, const Matrix3& tm, Matrix3& fr
   Point3 t;
   Point3 corner;
   if (i == 0 && prev > i && !line.IsClosed()) {
-    // 3. Open start.
+    // Open start.
     t = PlanNormalize(toNext);
     corner = PlanNormalize(t ^ kUp);
   } else if (i == n - 1 && next < i && !line.IsClosed()) {
-    // 4. Open end.
+    // Open end.
     t = -PlanNormalize(toPrev);
     corner = PlanNormalize(t ^ kUp);
   } else {
-    // 5. Inner points and every point of a closed line.
+    // Inner points and every point of a closed line.
     const Point3 d = PlanNormalize(toPrev);
     t = PlanNormalize(toNext);
     const Point3 nrm = PlanNormalize(t ^ kUp);
@@ -63,7 +63,7 @@ Point3 PolyLineFrame(const PolyLine& line, int i, const Matrix3& tm, Matrix3& fr
       if ((corner % nrm) < 0.0f) corner = -corner;
     }
   }
-  // 6. The frame, the point at its own height.
+  // The frame, the point at its own height.
   frame = Matrix3(t, PlanNormalize(t ^ kUp), kUp, p);
   return corner;
 }

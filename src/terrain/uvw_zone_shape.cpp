@@ -2,6 +2,7 @@
 
 #include "builder/spline_sampling.h"
 #include "host/node.h"
+#include "numerics/numerics.h"
 #include "terrain/uvw_zone_shape.h"
 #include "terrain/uvw_zones.h"
 
@@ -9,16 +10,6 @@ namespace {
 
 constexpr int kFirstZoneChannel = 1;
 constexpr int kLastZoneChannel = 99;
-
-bool Finite(const Point3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-bool Finite(const Matrix3& m) {
-  for (int r = 0; r < 4; ++r)
-    if (!Finite(m[r])) return false;
-  return true;
-}
 
 // A channel past the mesh's channels, or channel 0 with its boundary colours, cannot take a
 // strip; values that are not numbers would spread into every face they reach.
@@ -39,15 +30,6 @@ bool ReadUVWZoneShape(IParamBlock2* pblock, int slot, UVWZoneShape& zone) {
   zone.shape.NewShape();
   if (!NodePolyShape(zone.record.node, zone.shape)) return false;
   zone.tm = zone.record.node->GetObjectTM(0);
-  return true;
-}
-
-bool InvertTransform(const Matrix3& m, Matrix3& inv) {
-  const float det = m[0] % (m[1] ^ m[2]);
-  if (det == 0.0f || !std::isfinite(det) || !Finite(m)) return false;
-  const Matrix3 result = Inverse(m);
-  if (!Finite(result)) return false;
-  inv = result;
   return true;
 }
 

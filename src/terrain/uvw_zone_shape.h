@@ -18,9 +18,6 @@ struct UVWZoneShape {
 // finite, or a node whose object does not give a spline shape.
 bool ReadUVWZoneShape(IParamBlock2* pblock, int slot, UVWZoneShape& zone);
 
-// The inverse of m, false (inv untouched) when m has none with finite entries.
-bool InvertTransform(const Matrix3& m, Matrix3& inv);
-
 // v in plan (Z = 0), unit length; the zero vector when it has no finite direction.
 Point3 PlanNormalize(const Point3& v);
 float PlanLength(const Point3& v);

@@ -1,6 +1,7 @@
 // The two zone operations of the terrain object that the "UVWMap" rollout calls.
 #include "host/interface.h"
 #include "host/node.h"
+#include "numerics/numerics.h"
 #include "terrain/land_object.h"
 #include "terrain/uvw_zone_shape.h"
 #include "terrain/uvw_zones.h"

@@ -9,6 +9,7 @@
 #include "host/mnmesh.h"
 #include "host/paramblock.h"
 #include "host/uvwmapper.h"
+#include "numerics/numerics.h"
 #include "terrain/land_params.h"
 #include "terrain/uvw_zone_shape.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr DWORD kBoundaryMark = MN_USER;
 constexpr DWORD kZonedMark = MN_USER << 1;
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kSmallestWidth = 0.001f;
 constexpr int kFirstGlobalChannel = 1;
 constexpr int kLastGlobalChannel = 99;
@@ -44,7 +44,7 @@ struct Strip {
   float angle = 0.0f;
 };
 
-// 2. "MapCh", "Width" and "globalangle" at time 0; a channel past the mesh's channels, or
+// "MapCh", "Width" and "globalangle" at time 0; a channel past the mesh's channels, or
 // values that are not finite, leave the global mapping out.
 GlobalMapping ReadGlobalMapping(IParamBlock2* block) {
   GlobalMapping g;
@@ -52,7 +52,7 @@ GlobalMapping ReadGlobalMapping(IParamBlock2* block) {
   block->GetValue(land_mapch, 0, g.channel, FOREVER);
   block->GetValue(land_width, 0, g.width, FOREVER);
   block->GetValue(land_globalangle, 0, degrees, FOREVER);
-  g.angle = degrees * kDegreesToRadians;
+  g.angle = DegreesToRadians(degrees);
   g.usable = g.channel >= kFirstGlobalChannel && g.channel <= kLastGlobalChannel &&
              std::isfinite(g.width) && std::isfinite(g.angle);
   if (g.width == 0.0f) g.width = kSmallestWidth;
@@ -61,7 +61,7 @@ GlobalMapping ReadGlobalMapping(IParamBlock2* block) {
   return g;
 }
 
-// 3-4. Channel support, and the planar mapping tiled 1 / w and turned by the angle.
+// Channel support, and the planar mapping tiled 1 / w and turned by the angle.
 void ApplyGlobalMapping(Mesh& mesh, const GlobalMapping& g) {
   mesh.setMapSupport(0, TRUE);
   if (!g.usable) return;
@@ -74,7 +74,7 @@ void ApplyGlobalMapping(Mesh& mesh, const GlobalMapping& g) {
   mesh.ApplyMapper(mapper, g.channel);
 }
 
-// 6. Vertices on an edge between faces of different materials turn black.
+// Vertices on an edge between faces of different materials turn black.
 void ColourMaterialBoundaries(MNMesh& mm) {
   mm.ClearEFlags(kBoundaryMark);
   mm.ClearVFlags(kBoundaryMark);
@@ -92,7 +92,7 @@ void ColourMaterialBoundaries(MNMesh& mm) {
   mm.SetVertColor(UVVert(0.0f, 0.0f, 0.0f), 0, kBoundaryMark);
 }
 
-// 7. World plan centre of every live face; the zoned mark cleared.
+// World plan centre of every live face; the zoned mark cleared.
 std::vector<Point2> FaceCentres(MNMesh& mm, const Matrix3& nodeTM) {
   std::vector<Point2> centres(static_cast<std::size_t>(mm.numf()));
   for (int f = 0; f < mm.numf(); ++f) {
@@ -110,12 +110,6 @@ std::vector<Point2> FaceCentres(MNMesh& mm, const Matrix3& nodeTM) {
   return centres;
 }
 
-bool FiniteMatrix(const Matrix3& m) {
-  for (int r = 0; r < 4; ++r)
-    if (!std::isfinite(m[r].x) || !std::isfinite(m[r].y) || !std::isfinite(m[r].z)) return false;
-  return true;
-}
-
 // The segment's mapping: its frame's plan coordinates turned by the angle, moved on by s and
 // scaled to half the strip's width. False when the segment gives no finite mapping.
 bool SegmentMapping(const Matrix3& frame, const Strip& strip, const ZoneRun& run, float s,
@@ -124,7 +118,7 @@ bool SegmentMapping(const Matrix3& frame, const Strip& strip, const ZoneRun& run
   m.RotateZ(strip.angle);
   m.Translate(Point3(s, 0.0f, 0.0f));
   m.Scale(Point3(strip.inv, strip.inv, 1.0f), TRUE);
-  return FiniteMatrix(m);
+  return Finite(m);
 }
 
 void ClearFaceSelection(MNMesh& mm) {
@@ -185,11 +179,11 @@ Strip ZoneStrip(const UVWZoneRecord& record) {
   strip.inv = 1.0f / (record.width / 2.0f);
   // A width of nothing has no scale: it maps as the narrowest width the rollout offers.
   if (!std::isfinite(strip.inv)) strip.inv = 1.0f / (kSmallestWidth / 2.0f);
-  strip.angle = record.angle * kDegreesToRadians;
+  strip.angle = DegreesToRadians(record.angle);
   return strip;
 }
 
-// 8. Every zone in slot order, each polyline with its four outline lines.
+// Every zone in slot order, each polyline with its four outline lines.
 void MapZones(ZoneRun& run, IParamBlock2* block, PolyShape& outlines) {
   for (int slot = 0; slot < kLandListSlots; ++slot) {
     UVWZoneShape zone;
@@ -211,22 +205,22 @@ void MapZones(ZoneRun& run, IParamBlock2* block, PolyShape& outlines) {
 
 void ApplyUVWZones(Mesh& mesh, IParamBlock2* block, const Matrix3& nodeTM, PolyShape& outlines) {
   if (block == nullptr) return;
-  // 1. The outlines start again.
+  // The outlines start again.
   outlines.NewShape();
-  // 2-4. The global planar mapping.
+  // The global planar mapping.
   ApplyGlobalMapping(mesh, ReadGlobalMapping(block));
-  // 5. The working polygon mesh with the initial colours.
+  // The working polygon mesh with the initial colours.
   MNMesh mm(mesh);
   mm.InitMap(0);
-  // 6. Material boundaries.
+  // Material boundaries.
   ColourMaterialBoundaries(mm);
-  // 7-8. Face centres and the zones; a transform without an inverse places no zone.
+  // Face centres and the zones; a transform without an inverse places no zone.
   const std::vector<Point2> centres = FaceCentres(mm, nodeTM);
   ZoneRun run{mm, centres, Matrix3(), {}};
   if (InvertTransform(nodeTM, run.invTM)) MapZones(run, block, outlines);
-  // 9. Every zoned face ends selected.
+  // Every zoned face ends selected.
   mm.PropegateComponentFlags(MNM_SL_FACE, MN_SEL, MNM_SL_FACE, kZonedMark, false, true);
-  // 10. Back into the mesh.
+  // Back into the mesh.
   mm.InvalidateGeomCache();
   mm.OutToTri(mesh);
   mesh.InvalidateGeomCache();

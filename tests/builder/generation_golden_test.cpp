@@ -23,7 +23,7 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
 
 namespace {
 

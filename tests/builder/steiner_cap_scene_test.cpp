@@ -13,7 +13,7 @@
 #include "host/mesh.h"
 #include "host/meshadj.h"
 #include "host/paramblock.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
 
 namespace {
 

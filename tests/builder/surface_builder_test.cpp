@@ -9,7 +9,7 @@
 #include "builder/support/contour_scene.h"
 #include "host/interface.h"
 #include "host/paramblock.h"
-#include "terrain/land_params.h"
+#include "landblock/land_block.h"
 
 namespace {
 

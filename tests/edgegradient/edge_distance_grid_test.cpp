@@ -13,8 +13,8 @@ using namespace edge_distance_test;
 
 EdgeConditions Sizes(int cMult, float distance) {
   EdgeConditions c;
-  c.c_mult = cMult;
-  c.Distance = distance;
+  c.cMult = cMult;
+  c.distance = distance;
   return c;
 }
 
@@ -241,7 +241,7 @@ TEST(EdgeGridScanTest, PointsWithinDistanceMatchAScanOfEverySegment) {
   const EdgeConditions c = Sizes(2, 0.6f);
   const EdgeDistanceEntry e = CollectPoly(MakeWire(segments), c);
   ASSERT_FALSE(e.cells.empty());
-  ExpectMatchesScan(e, PointsNearSegments(e.segments, c.Distance, rng));
+  ExpectMatchesScan(e, PointsNearSegments(e.segments, c.distance, rng));
 }
 
 TEST(EdgeGridScanTest, SparseEdgesOverAWideAreaBuildWithinTheCap) {
@@ -253,14 +253,14 @@ TEST(EdgeGridScanTest, SparseEdgesOverAWideAreaBuildWithinTheCap) {
     segments.push_back({{x, y, 0}, {x + 0.01f, y, 0}});
   }
   EdgeConditions c;
-  c.Selection_only = 1;
+  c.selectionOnly = 1;
   const EdgeDistanceEntry e = CollectPoly(MakeWire(segments, true), c);
   ASSERT_EQ(e.segments.size(), 10u);
   EXPECT_GT(e.cellSize, 0.2f);
   EXPECT_EQ(static_cast<std::int64_t>(e.nx) * e.ny, static_cast<std::int64_t>(e.cells.size()));
   EXPECT_LE(static_cast<std::int64_t>(e.cells.size()), EdgeGridCellCap(10));
   std::mt19937 rng(11);
-  ExpectMatchesScan(e, PointsNearSegments(e.segments, c.Distance, rng));
+  ExpectMatchesScan(e, PointsNearSegments(e.segments, c.distance, rng));
 }
 
 }  // namespace

@@ -62,43 +62,43 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"OpenAndComplanar", [] { return MakePlane(2); }, Tests([](EdgeConditions& c) {
                       c.openEdges = 1;
                       c.complanar = 1;
-                      c.Angle = 180.0f * kDegrees;
+                      c.angle = 180.0f * kDegrees;
                       c.conditions = CONDITIONS_AND;
                     }),
                     0, 0},
         MarkingCase{"ComplanarAngleZero", [] { return MakePlane(2); }, Tests([](EdgeConditions& c) {
                       c.complanar = 1;
-                      c.Angle = 0.0f;
+                      c.angle = 0.0f;
                     }),
                     0, 0},
         MarkingCase{"FoldAtAngle90", MakeFold, Tests([](EdgeConditions& c) {
                       c.complanar = 1;
-                      c.Angle = 90.0f * kDegrees;
+                      c.angle = 90.0f * kDegrees;
                     }),
                     0, 0},
         MarkingCase{"FoldAtAngle90_01", MakeFold, Tests([](EdgeConditions& c) {
                       c.complanar = 1;
-                      c.Angle = 90.01f * kDegrees;
+                      c.angle = 90.01f * kDegrees;
                     }),
                     1, 1},
         MarkingCase{"SelectedOnly", [] { return WithSelectedEdge(MakePlane(2), 0); },
-                    Tests([](EdgeConditions& c) { c.Selection_only = 1; }), 1, 1},
+                    Tests([](EdgeConditions& c) { c.selectionOnly = 1; }), 1, 1},
         MarkingCase{"SmoothEqualsSharedGroup", [] { return PairWithSmoothing(1, 3); },
                     Tests([](EdgeConditions& c) {
                       c.smooth = 1;
-                      c.smooth_eq = EQUALITY_EQUALS;
+                      c.smoothEq = EQUALITY_EQUALS;
                     }),
                     1, 1},
         MarkingCase{"SmoothDifferenceSharedGroup", [] { return PairWithSmoothing(1, 3); },
                     Tests([](EdgeConditions& c) {
                       c.smooth = 1;
-                      c.smooth_eq = EQUALITY_DIFFERENCE;
+                      c.smoothEq = EQUALITY_DIFFERENCE;
                     }),
                     0, 0},
         MarkingCase{"SmoothDifferenceNoSharedGroup", [] { return PairWithSmoothing(1, 2); },
                     Tests([](EdgeConditions& c) { c.smooth = 1; }), 1, 1},
         MarkingCase{"MaterialDifference", [] { return MakePair(2, 3); },
-                    Tests([](EdgeConditions& c) { c.matid = 1; }), 1, 1}),
+                    Tests([](EdgeConditions& c) { c.matId = 1; }), 1, 1}),
     [](const ::testing::TestParamInfo<MarkingCase>& info) { return info.param.name; });
 
 // Block values MatId1 = 1 and MatId2 = 2, held 0-based.
@@ -113,11 +113,11 @@ class MaterialRangeTest : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(MaterialRangeTest, ComparesTheFacesWithTheIdPair) {
   const RangeCase& r = GetParam();
   EdgeConditions c;
-  c.matid = 1;
-  c.matid_eq = r.mode;
-  c.matId_range = 1;
-  c.MatId1 = 0;
-  c.MatId2 = 1;
+  c.matId = 1;
+  c.matIdEq = r.mode;
+  c.matIdRange = 1;
+  c.matId1 = 0;
+  c.matId2 = 1;
   const size_t expected = r.marked ? 1 : 0;
   EXPECT_EQ(CollectMesh(MakePair(r.m0, r.m1), c).segments.size(), expected);
   EXPECT_EQ(CollectPoly(MNMesh(MakePair(r.m0, r.m1)), c).segments.size(), expected);
@@ -202,7 +202,7 @@ TEST(EdgeMarkingTest, SomeTiltedFlatQuadRoundsAboveOne) {
 TEST(EdgeMarkingTest, ComplanarMarksExactlyTheDiagonalOfATiltedFlatQuad) {
   EdgeConditions c;
   c.complanar = 1;
-  c.Angle = 0.1f * kDegrees;
+  c.angle = 0.1f * kDegrees;
   for (const TiltedQuad& q : kTiltedQuads) {
     for (const EdgeDistanceEntry& e :
          {CollectMesh(QuadMesh(q), c), CollectPoly(MNMesh(QuadMesh(q)), c)}) {

@@ -13,7 +13,7 @@
 #include "edgegradient/gradient_edge_params.h"
 #include "host/classdesc.h"
 #include "host/object.h"
-#include "plugin/plugin.h"
+#include "resources/string_access.h"
 #include "support/map_holder.h"
 
 extern "C" const Win32ResourceSection win32_resource_section;

@@ -199,16 +199,16 @@ TEST_F(GradientEdgeUpdateTest, UpdateCopiesTheBlockIntoTheConditionsInTheirHeldF
   Interval valid = FOREVER;
   map->Update(0, valid);
   const EdgeConditions& c = map->conditions;
-  EXPECT_EQ(c.Angle, 1.5707964f);
-  EXPECT_EQ(c.Distance, 2.5f);
-  EXPECT_EQ(c.MatId1, 0);
-  EXPECT_EQ(c.MatId2, 6);
+  EXPECT_EQ(c.angle, 1.5707964f);
+  EXPECT_EQ(c.distance, 2.5f);
+  EXPECT_EQ(c.matId1, 0);
+  EXPECT_EQ(c.matId2, 6);
   EXPECT_EQ(c.openEdges, 1);
   EXPECT_EQ(c.smooth, 0);
-  EXPECT_EQ(c.smooth_eq, EQUALITY_EQUALS);
-  EXPECT_EQ(c.matid_eq, EQUALITY_DIFFERENCE);
+  EXPECT_EQ(c.smoothEq, EQUALITY_EQUALS);
+  EXPECT_EQ(c.matIdEq, EQUALITY_DIFFERENCE);
   EXPECT_EQ(c.conditions, CONDITIONS_AND);
-  EXPECT_EQ(c.c_mult, 5);
+  EXPECT_EQ(c.cMult, 5);
   EXPECT_EQ(map->ivalid, FOREVER);
 }
 
@@ -334,7 +334,7 @@ TEST_F(GradientEdgeCloneTest, CloneCopiesMarkersAsNewWithItsOwnSubMapClones) {
   map->ramp.SetActiveMarker(2);
   map->ramp.markers[2].flags |= MARKER_DRAGGED;
   map->ramp.markerWidth = 11;
-  map->conditions.Angle = 0.5f;
+  map->conditions.angle = 0.5f;
   map->pblock->SetValue(ge_c_mult, 0, 9);
 
   RemapDir remap;
@@ -347,7 +347,7 @@ TEST_F(GradientEdgeCloneTest, CloneCopiesMarkersAsNewWithItsOwnSubMapClones) {
     EXPECT_EQ(copy->ramp.markers[k].flags, k == 0 ? MARKER_ACTIVE : 0u) << k;
   }
   EXPECT_EQ(copy->ramp.markerWidth, 11);
-  EXPECT_EQ(copy->conditions.Angle, 0.5f);
+  EXPECT_EQ(copy->conditions.angle, 0.5f);
   EXPECT_EQ(copy->GetName(), "edges");
   EXPECT_NE(copy->pblock, map->pblock);
   EXPECT_EQ(copy->pblock->GetInt(ge_c_mult), 9);

@@ -9,8 +9,8 @@
 #include "panels/spline_list_dlg_proc.h"
 #include "panels/spline_object_dlg_proc.h"
 #include "panels/uvw_map_list_dlg_proc.h"
-#include "plugin/class_registration.h"
 #include "terrain/land_object.h"
+#include "terrain/land_object_desc.h"
 #include "terrain/land_params.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "host/classdesc.h"
-#include "plugin/class_registration.h"
 #include "support/terrain_scene.h"
+#include "terrain/land_object_desc.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "plugin/plugin.h"
 #include "resources/resource.h"
+#include "resources/string_access.h"
 
 extern "C" const Win32ResourceSection win32_resource_section;
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);

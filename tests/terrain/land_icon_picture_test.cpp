@@ -5,8 +5,8 @@
 #include "host/node.h"
 #include "host/paramblock.h"
 #include "host/viewport.h"
-#include "plugin/land_object_desc.h"
 #include "terrain/land_object.h"
+#include "terrain/land_object_desc.h"
 #include "terrain/land_params.h"
 
 namespace {

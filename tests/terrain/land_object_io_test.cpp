@@ -8,8 +8,8 @@
 #include "host/chunkio.h"
 #include "host/classdesc.h"
 #include "host/scene.h"
-#include "plugin/class_registration.h"
 #include "terrain/land_object.h"
+#include "terrain/land_object_desc.h"
 #include "terrain/land_object_fixture.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "panels/spline_list_dlg_proc.h"
 #include "panels/spline_object_dlg_proc.h"
 #include "panels/uvw_map_list_dlg_proc.h"
-#include "plugin/land_object_desc.h"
+#include "terrain/land_object_desc.h"
 #include "terrain/land_object_fixture.h"
 #include "terrain/land_params.h"
 

@@ -9,7 +9,7 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
-#include "plugin/land_object_desc.h"
+#include "terrain/land_object_desc.h"
 
 namespace {
 

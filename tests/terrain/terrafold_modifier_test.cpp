@@ -10,10 +10,10 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
-#include "plugin/class_registration.h"
-#include "plugin/land_object_desc.h"
 #include "support/scene_builder.h"
 #include "terrain/land_object.h"
+#include "terrain/land_object_desc.h"
+#include "terrain/terrafold_modifier_desc.h"
 
 extern "C" ClassDesc* LibClassDesc(int i);
 

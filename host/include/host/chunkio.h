@@ -40,6 +40,11 @@ class ISave {
   IOResult WriteCString(const char* str);
 };
 
+// Writes exactly n bytes to the open chunk: IO_ERROR when fewer go through.
+IOResult WriteExact(ISave* isave, const void* data, ULONG n);
+// Reads exactly n bytes from the open chunk: IO_ERROR when fewer are there.
+IOResult ReadExact(ILoad* iload, void* data, ULONG n);
+
 // A step run after a whole file is loaded (ILoad::RegisterPostLoadCallback).
 class PostLoadCallback {
  public:

@@ -17,9 +17,5 @@ class LandObjectClassDesc : public ClassDesc2 {
   HINSTANCE HInstance() override;
 };
 
-// The descriptor, with the terrain block description registered with it and the rollout
-// handlers given to that description.
+// The descriptor, with the terrain block description registered with it.
 ClassDesc2* GetLandObjectDesc();
-
-// The descriptor alone, for the block description that registers with it.
-LandObjectClassDesc& LandObjectDescInstance();

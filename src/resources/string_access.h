@@ -1,4 +1,4 @@
-// Library-wide values shared by both subsystems: the module handle and the string table.
+// The module handle and the strings of its string table.
 #pragma once
 
 #include <windows.h>

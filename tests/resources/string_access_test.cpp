@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "plugin/plugin.h"
 #include "resources/resource.h"
+#include "resources/string_access.h"
 
 extern "C" const Win32ResourceSection win32_resource_section;
 

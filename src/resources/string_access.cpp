@@ -1,4 +1,4 @@
-#include "plugin/plugin.h"
+#include "resources/string_access.h"
 
 namespace {
 
