@@ -1,6 +1,6 @@
 #include "edgegradient/gradient_ramp_control.h"
 
-#include "plugin/plugin.h"
+#include "resources/string_access.h"
 
 IGradientRamp::~IGradientRamp() {
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
