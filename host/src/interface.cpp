@@ -3,10 +3,13 @@
 
 #include <stdexcept>
 
+#include "host/custcont.h"
 #include "host/node.h"
+#include "host/viewport.h"
 
 Interface::Interface() {
   root_ = new INode(this, 0);
+  RegisterCustomControlClasses();
 }
 
 Interface::~Interface() {
@@ -72,12 +75,15 @@ void Interface::ClearPickMode() {
   if (mode != nullptr) mode->ExitMode(GetIObjParam());
 }
 
-void Interface::RedrawViews(TimeValue, DWORD, ReferenceTarget*) {
+void Interface::RedrawViews(TimeValue t, DWORD vpFlags, ReferenceTarget*) {
   ++redraws_;
+  lastRedrawTime_ = t;
+  lastRedrawFlags_ = vpFlags;
 }
 
 void Interface::Reset() {
-  ClearPickMode();
+  EndCreation();
+  EndEditing();
   while (root_->NumberOfChildren() > 0) {
     DeleteSubtree(root_->GetChildNode(root_->NumberOfChildren() - 1));
   }
@@ -86,6 +92,13 @@ void Interface::Reset() {
   nextHandle_ = 1;
   time_ = 0;
   redraws_ = 0;
+  lastRedrawTime_ = 0;
+  lastRedrawFlags_ = 0;
+  if (viewport_ != nullptr) {
+    viewport_->SetClosestHit(nullptr);
+    viewport_->ClearSnapPreviews();
+    viewport_->ClearHitLog();
+  }
   std::lock_guard<std::mutex> lock(progressMutex_);
   progress_.clear();
   barTitle_.clear();

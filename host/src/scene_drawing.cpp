@@ -4,17 +4,9 @@
 #include "host/object.h"
 #include "host/renderer.h"
 #include "host/viewport.h"
+#include "scene_walk.h"
 
 namespace {
-
-template <typename Visit>
-void ForEachNodeBelow(INode* node, Visit&& visit) {
-  for (int i = 0; i < node->NumberOfChildren(); ++i) {
-    INode* child = node->GetChildNode(i);
-    visit(child);
-    ForEachNodeBelow(child, visit);
-  }
-}
 
 Point3 WireColor(INode* node) {
   if (node->Selected()) return GetUIColor(0);

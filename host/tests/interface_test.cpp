@@ -95,11 +95,12 @@ TEST_F(Interfaces, PickModeEntersEndsThePreviousOneAndClears) {
   EXPECT_EQ(first.seen, GetIObjParam());
   ip->SetPickMode(&second);
   EXPECT_EQ(ip->GetCurPickMode(), &second);
+  ip->SetPickMode(&second);
   ip->ClearPickMode();
   EXPECT_EQ(ip->GetCurPickMode(), nullptr);
   ip->ClearPickMode();
-  EXPECT_EQ(log,
-            (std::vector<std::string>{"enter first", "exit first", "enter second", "exit second"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"enter first", "exit first", "enter second",
+                                           "exit second", "enter second", "exit second"}));
 }
 
 }  // namespace

@@ -83,20 +83,17 @@ Matrix3 ToMatrix(const TransformRows& rows) {
   return Matrix3(ToPoint3(rows[0]), ToPoint3(rows[1]), ToPoint3(rows[2]), ToPoint3(rows[3]));
 }
 
-// The object's own start name followed by the first number that no other node has.
-std::string UniqueNodeName(Object* obj, std::set<std::string>& taken) {
-  TSTR base;
-  obj->InitNodeName(base);
-  std::string name;
-  for (int n = 1; name.empty() || !taken.insert(name).second; ++n)
-    name = base.str() + std::to_string(n);
+// The host's rule, sparing also the names later nodes of the scene are given.
+std::string UniqueNodeName(Interface* ip, Object* obj, std::set<std::string>& taken) {
+  std::string name = ip->MakeUniqueNodeName(obj, taken);
+  taken.insert(name);
   return name;
 }
 
 INode* MakeNode(Interface* ip, const NodeDescription& d, std::set<std::string>& taken) {
   Object* obj = MakeObject(d.object);
   INode* node = ip->CreateObjectNode(obj);
-  node->SetName(d.name.empty() ? UniqueNodeName(obj, taken).c_str() : d.name.c_str());
+  node->SetName(d.name.empty() ? UniqueNodeName(ip, obj, taken).c_str() : d.name.c_str());
   Matrix3 tm = ToMatrix(d.transform);
   node->SetNodeTM(0, tm);
   node->SetWireColor(RGB(d.wireColor[0], d.wireColor[1], d.wireColor[2]));

@@ -38,6 +38,5 @@ void LandObject::EndEditParams(IObjParam* ip, ULONG flags, Animatable* next) {
 
 CreateMouseCallBack* LandObject::GetCreateMouseCallBack() {
   GetLandObjectCreateCallBack()->SetObj(this);
-  // The host has no creation callback type yet to hand the callback out as.
-  return nullptr;
+  return GetLandObjectCreateCallBack();
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "host/paramblock.h"
+#include "resources/resource.h"
 
 class LandObject;
 
 // The "Generate Surface" button.
-constexpr int kGenerateSurfaceButton = 253;
+constexpr int kGenerateSurfaceButton = IDC_GENERATE_SURFACE;
+// The library's version, shown in the rollout.
+inline constexpr const char* kLibraryVersion = "1.47";
 
 class SplineObjectDlgProc : public ParamMap2UserDlgProc {
  public:
@@ -16,6 +19,7 @@ class SplineObjectDlgProc : public ParamMap2UserDlgProc {
                   LPARAM lParam) override;
   // Static: the host never frees it.
   void DeleteThis() override {}
+  // Stores m when it is a terrain object; anything else leaves the handler without one.
   void SetThing(ReferenceTarget* m) override;
 
   LandObject* object = nullptr;

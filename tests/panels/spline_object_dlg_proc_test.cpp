@@ -108,13 +108,21 @@ INSTANTIATE_TEST_SUITE_P(Messages, SplineObjectDlgProcMessages,
                                            MessageCase{"OtherCommand", WM_COMMAND, 252}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SplineObjectDlgProcTest, WithoutAnObjectAButtonPressDoesNothing) {
-  ResetHost();
+// Only a terrain object is taken as the edited object: its block, or none, leaves none.
+TEST_F(GenerateSurfaceButton, WithoutATerrainObjectAButtonPressDoesNothing) {
+  AddRing(0, 30.0f, 10.0f);
   SplineObjectDlgProc* proc = GetSplineObjectDlgProc();
-  proc->SetThing(nullptr);
-  const int redraws = GetCOREInterface()->RedrawCount();
-  EXPECT_EQ(proc->DlgProc(0, nullptr, nullptr, WM_COMMAND, kGenerateSurfaceButton, 0), 0);
-  EXPECT_EQ(GetCOREInterface()->RedrawCount(), redraws);
+  for (ReferenceTarget* thing :
+       {static_cast<ReferenceTarget*>(nullptr), static_cast<ReferenceTarget*>(terrain->pblock)}) {
+    proc->SetThing(thing);
+    EXPECT_EQ(proc->object, nullptr);
+    const int redraws = ip->RedrawCount();
+    watcher.parts.clear();
+    EXPECT_EQ(proc->DlgProc(0, nullptr, nullptr, WM_COMMAND, kGenerateSurfaceButton, 0), 0);
+    EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
+    EXPECT_TRUE(watcher.parts.empty());
+    EXPECT_EQ(ip->RedrawCount(), redraws);
+  }
 }
 
 }  // namespace

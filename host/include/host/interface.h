@@ -10,7 +10,9 @@
 #include <windows.h>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +21,8 @@
 #include "host/geometry.h"
 #include "host/interval.h"
 
+class ClassDesc;
+class CreateMouseCallBack;
 class INode;
 class Object;
 class ViewExp;
@@ -29,12 +33,20 @@ constexpr DWORD REDRAW_INTERACTIVE = 2;
 constexpr DWORD REDRAW_END = 4;
 constexpr DWORD REDRAW_NORMAL = 8;
 
+// Flags of BeginEditParams: the object is being created.
+constexpr ULONG BEGIN_EDIT_CREATE = 0x1;
+
+// The viewport's mouse events, as its window receives them (ours).
+enum class ViewportMouse { kMove, kLeftDown, kRightDown };
+
 // Chooses which nodes a pick offers.
 class PickNodeCallback {
  public:
   virtual ~PickNodeCallback() = default;
   virtual BOOL Filter(INode* node) = 0;
 };
+
+typedef void* HCURSOR_T;  // cursors: the stand-in's pick modes show none of their own
 
 // A command mode that picks nodes in the viewports.
 class PickModeCallback {
@@ -48,6 +60,9 @@ class PickModeCallback {
   virtual BOOL RightClick(IObjParam* /*ip*/, ViewExp* /*vpt*/) { return TRUE; }
   virtual void EnterMode(IObjParam* /*ip*/) {}
   virtual void ExitMode(IObjParam* /*ip*/) {}
+  virtual void* GetInterface(ULONG /*id*/) { return nullptr; }
+  virtual HCURSOR_T GetDefCursor(IObjParam* /*ip*/) { return nullptr; }
+  virtual HCURSOR_T GetHitCursor(IObjParam* /*ip*/) { return nullptr; }
   virtual PickNodeCallback* GetFilter() { return nullptr; }
   virtual BOOL AllowMultiSelect() { return FALSE; }
 };
@@ -104,6 +119,51 @@ class Interface {
 
   void RedrawViews(TimeValue t, DWORD vpFlags = REDRAW_NORMAL, ReferenceTarget* change = nullptr);
   int RedrawCount() const { return redraws_; }
+  // The time and flags of the last RedrawViews.
+  TimeValue LastRedrawTime() const { return lastRedrawTime_; }
+  DWORD LastRedrawFlags() const { return lastRedrawFlags_; }
+
+  // The host's one viewport (640 x 480 at first). Resizing makes a new one, framing lost.
+  ViewExp* GetActiveViewExp();
+  void SetViewportSize(int width, int height);
+  // Hit-tests every node at pt (a pixel of the viewport) through its object's HitTest and
+  // answers the closest one filter accepts (every node without a filter): the smallest
+  // distance the viewport's hit log records for it; on a tie the node drawn last, that is the
+  // later one in depth-first scene order. The answer (none when nothing is hit) is also left
+  // as the viewport's closest hit. hWnd is the viewport's window; the stand-in has one.
+  INode* PickNode(HWND hWnd, IPoint2 pt, PickNodeCallback* filter = nullptr);
+
+  // ---- Editing in the command panel (ours) -------------------------------------------------
+  // Starting an edit ends the current one first (its EndEditParams is told the new object,
+  // the new BeginEditParams the old one) and ends any pick mode. FALSE, and nothing changed,
+  // for a node that is not in the scene, has no object or has no modifier k.
+  BOOL EditObjectOf(INode* node);
+  BOOL EditModifierOf(INode* node, int k);
+  void EndEditing();
+  // The object or modifier being edited; none when nothing is.
+  Animatable* EditedAnimatable() const { return edited_; }
+
+  // ---- Creating objects with the mouse (ours) ---------------------------------------------
+  // Ends editing and any pick mode, makes an object of cd and a node named by
+  // MakeUniqueNodeName, opens the object's rollouts (which stay open) and starts the object's
+  // creation callback; the viewport's mouse events then drive it (ViewportMouseEvent). An
+  // object without a callback is left at the identity and the creation ends at once. None
+  // when cd makes no object.
+  INode* BeginCreation(ClassDesc* cd);
+  // The node being created; none when no creation runs.
+  INode* CreatingNode() const { return creating_; }
+  // Moves to each point and clicks there, as a user would, until the creation ends (the node
+  // is answered) or is aborted or the points run out (none; an unfinished creation is
+  // aborted). The points are viewport pixels.
+  INode* CreateWithClicks(ClassDesc* cd, const std::vector<IPoint2>& points);
+
+  // One mouse event of the viewport at pixel m: it drives a running creation, else the
+  // active pick mode; without either it does nothing.
+  void ViewportMouseEvent(ViewportMouse event, IPoint2 m);
+
+  // The name a new node holding obj gets: the object's start name (InitNodeName) followed by
+  // the first number from 1 that no node in the scene has and that reserved does not hold.
+  std::string MakeUniqueNodeName(Object* obj, const std::set<std::string>& reserved = {});
 
   // Deletes every node but the root and returns every setting to its start.
   void Reset();
@@ -130,6 +190,23 @@ class Interface {
 
   PickModeCallback* pickMode_ = nullptr;
   int redraws_ = 0;
+  TimeValue lastRedrawTime_ = 0;
+  DWORD lastRedrawFlags_ = 0;
+  std::unique_ptr<ViewExp> viewport_;
+
+  void BeginEditing(Animatable* anim, ULONG flags);
+  void CreationEvent(ViewportMouse event, IPoint2 m);
+  void PickEvent(ViewportMouse event, IPoint2 m);
+  void AbortCreation();
+  void EndCreation() {
+    creating_ = nullptr;
+    creation_ = nullptr;
+  }
+
+  Animatable* edited_ = nullptr;
+  INode* creating_ = nullptr;
+  CreateMouseCallBack* creation_ = nullptr;
+  int creationPoint_ = 0;
 };
 
 // The edit interface handed to BeginEditParams: the host interface itself.

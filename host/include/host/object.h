@@ -146,6 +146,10 @@ class SplineShape : public ShapeObject {
   void GetLocalBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) override;
   void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) override;
   using BaseObject::GetWorldBoundBox;
+  // Hit within 4 pixels of a polyline; the hit and its distance are logged in vpt.
+  int HitTest(TimeValue t, INode* inode, int type, int crossing, int flags, IPoint2* p,
+              ViewExp* vpt) override;
+  using BaseObject::HitTest;
 
   RefTargetHandle Clone(RemapDir& remap) override;
   IOResult Save(ISave* isave) override;
@@ -176,6 +180,10 @@ class TriObject : public GeomObject {
   using BaseObject::GetWorldBoundBox;
   // The held mesh itself, needDelete FALSE.
   Mesh* GetRenderMesh(TimeValue t, INode* inode, View& view, BOOL& needDelete) override;
+  // Hit inside a face (distance 0) or within 4 pixels of a visible edge; logged in vpt.
+  int HitTest(TimeValue t, INode* inode, int type, int crossing, int flags, IPoint2* p,
+              ViewExp* vpt) override;
+  using BaseObject::HitTest;
 
   RefTargetHandle Clone(RemapDir& remap) override;
   IOResult Save(ISave* isave) override;

@@ -19,6 +19,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,8 @@ class GraphicsWindow {
   Point2 ViewOffset() const {
     return Point2(static_cast<float>(offsetX_), static_cast<float>(offsetY_));
   }
+  double ViewOffsetX() const { return offsetX_; }
+  double ViewOffsetY() const { return offsetY_; }
   // A world point's screen position, and an object point's through the current transform.
   Point2 WorldToScreen(const Point3& world) const;
   Point2 ObjectToScreen(const Point3& object) const { return WorldToScreen(object * tm_); }
@@ -196,6 +199,12 @@ class GraphicsWindow {
 struct ViewHit {
   INode* node = nullptr;
   DWORD distance = 0;
+};
+
+// One SnapPreview call, as the viewport received it.
+struct SnapPreviewCall {
+  IPoint2 in;
+  int flags = 0;
 };
 
 // One texture a scene drawing asked a node's map for.
@@ -245,6 +254,26 @@ class ViewExp {
     return gw_.Image().WritePng(path, error);
   }
 
+  // ---- Snapping and picking --------------------------------------------------------------
+  // The point on the construction plane z = 0 under the centre of pixel in (the view
+  // inverted); out (when given) is set to in. The plane argument is ignored: the stand-in has
+  // the one construction plane. A snap hook, when set, answers instead.
+  Point3 SnapPoint(IPoint2 in, IPoint2& out, Matrix3* plane = nullptr, DWORD flags = 0);
+  // Recorded only: the stand-in draws no snap cursor.
+  void SnapPreview(IPoint2 in, IPoint2& out, Matrix3* plane = nullptr, DWORD flags = 0);
+  const std::vector<SnapPreviewCall>& SnapPreviews() const { return previews_; }
+  void ClearSnapPreviews() { previews_.clear(); }
+  // Tests: hook(in, planePoint) answers the snapped point (to raise it, or to answer NaN);
+  // an empty hook restores the plane point.
+  using SnapHook = std::function<Point3(IPoint2 in, const Point3& planePoint)>;
+  void SetSnapHook(SnapHook hook) { snapHook_ = std::move(hook); }
+  // The node the last PickNode left as closest; none before any or after a miss.
+  INode* GetClosestHit() const { return closest_; }
+  void SetClosestHit(INode* node) { closest_ = node; }
+  // The window of the viewport (the host gives it one); none by default.
+  HWND GetHWnd() const { return hwnd_; }
+  void SetHWnd(HWND hwnd) { hwnd_ = hwnd; }
+
   // ---- Map textures (ours) -----------------------------------------------------------------
   // The maker of this viewport's map textures.
   TexHandleMaker& GetTexHandleMaker() { return texMaker_; }
@@ -259,6 +288,10 @@ class ViewExp {
   std::vector<ViewHit> hits_;
   TexHandleMaker texMaker_;
   std::vector<ViewTexture> textures_;
+  std::vector<SnapPreviewCall> previews_;
+  SnapHook snapHook_;
+  INode* closest_ = nullptr;
+  HWND hwnd_ = nullptr;
 };
 
 // --- whole scenes (ours)
