@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "edgegradient/gradient_ramp.h"
+#include "host/custcont.h"
 
 #define GRADIENT_RAMP_CLASS_NAME "CustGradientRamp"
 
@@ -16,26 +17,24 @@
 
 // The object the rollout attaches to a ramp window; while the window's user data holds none,
 // the window handles nothing itself.
-class IGradientRamp {
+class IGradientRamp : public ICustomControl {
  public:
   IGradientRamp(HWND hwnd, GradientRamp* ramp) : hwnd(hwnd), ramp(ramp) {}
   IGradientRamp(const IGradientRamp&) = delete;
   IGradientRamp& operator=(const IGradientRamp&) = delete;
 
   // Detaches itself from the window and destroys it.
-  virtual ~IGradientRamp();
-  virtual void* GetInterface(ULONG /*id*/) { return nullptr; }
-  virtual HWND GetHwnd() { return hwnd; }
-  virtual void Enable(BOOL /*onOff*/ = TRUE) {}
-  virtual void Disable() {}
-  virtual BOOL IsEnabled() { return TRUE; }
-  virtual void Enable2(BOOL /*onOff*/ = TRUE) {}
-  virtual INT_PTR Execute(int /*cmd*/, ULONG_PTR /*arg1*/ = 0, ULONG_PTR /*arg2*/ = 0,
-                          ULONG_PTR /*arg3*/ = 0) {
+  ~IGradientRamp() override;
+  HWND GetHwnd() override { return hwnd; }
+  void Enable(BOOL /*onOff*/ = TRUE) override {}
+  void Disable() override {}
+  BOOL IsEnabled() override { return TRUE; }
+  void Enable2(BOOL /*onOff*/ = TRUE) override {}
+  INT_PTR Execute(int /*cmd*/, ULONG_PTR /*arg1*/ = 0, ULONG_PTR /*arg2*/ = 0,
+                  ULONG_PTR /*arg3*/ = 0) override {
     return 0;
   }
-  virtual void SetTooltip(bool /*enable*/, const TCHAR* /*text*/) {}
-  virtual void GetTooltip(const TCHAR** /*text*/) {}
+  // The tooltip operations keep the base's: no tooltip.
 
   HWND hwnd = nullptr;
   GradientRamp* ramp = nullptr;  // not owned: the texture map's
