@@ -1,5 +1,7 @@
 #include "class_registry.h"
 
+#include "window_internals.h"
+
 #include <cctype>
 #include <map>
 #include <mutex>
@@ -85,6 +87,7 @@ ATOM registerClass(const WNDCLASSEXA& wc) {
 }  // namespace
 
 std::optional<WNDCLASSEXA> findWindowClass(LPCSTR nameOrAtom) {
+  ensureSystemClasses();
   ClassRegistry& r = registry();
   std::lock_guard<std::mutex> guard(r.mutex);
   auto found = r.find(nameOrAtom);

@@ -7,8 +7,8 @@
 // - Rectangle(l, t, r, b) excludes the right and bottom edges: the pen draws columns l and r - 1
 //   and rows t and b - 1, the brush the interior. With the null pen the brush fills columns
 //   l to r - 2 and rows t to b - 2, as Win32 does.
-// - LineTo steps along the major axis and takes the nearer pixel at each step (ties round
-//   down); the end point is not drawn and becomes the current position.
+// - LineTo steps along the major axis and takes the nearer pixel at each step (halves
+//   rounded up); the end point is not drawn and becomes the current position.
 // - FillRgn fills the pixels whose centres lie inside the polygon (even-odd rule).
 // - Text uses the built-in font (cells of WIN32_FONT_CELL_WIDTH x WIN32_FONT_CELL_HEIGHT); the
 //   top left of the first cell is at the given point. OPAQUE fills each cell in the background

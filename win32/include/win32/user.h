@@ -361,8 +361,8 @@ BOOL WINAPI IsWindowVisible(HWND window);
 BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 BOOL WINAPI IsChild(HWND parent, HWND window);
-// The parent's nearest child (not grandchild) under a point of the parent's client area that is
-// visible; NULL when none is. Hidden and disabled children are skipped only when asked.
+// The parent's nearest shown child (not grandchild) whose window area holds the point (in the
+// parent's client pixels); NULL when there is none.
 HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
 
 // Through WM_SETTEXT and WM_GETTEXT. GetWindowTextA copies at most size - 1 bytes and a
@@ -453,14 +453,16 @@ SHORT WINAPI GetAsyncKeyState(int key);
 // WIN32_DIALOG_CLASS, hidden), then its controls in template order (positions in dialog units;
 // the control id is the menu argument), sends WM_INITDIALOG with parameter in lParam and shows
 // the dialog when its template has WS_VISIBLE. The dialog's procedure gets every message; what
-// it answers FALSE for gets the default handling (DefDlgProcA). NULL and no window left when the
+// it answers FALSE for gets the default handling (see DefDlgProcA). NULL and no window left when the
 // template is missing (ERROR_RESOURCE_NAME_NOT_FOUND), when a control's class is not registered
 // (ERROR_CANNOT_FIND_WND_CLASS, and one line on stderr naming the dialog, the control and the
 // class) or when a control refuses its creation.
 HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND parent,
                                DLGPROC dialogProc, LPARAM parameter);
-// The default handling of a dialog: WM_ERASEBKGND fills the dialog background, WM_PAINT paints
-// through BeginPaint and EndPaint, the rest goes to DefWindowProcA.
+// The dialog class's window procedure: it hands the message to the dialog procedure (DWLP_DLGPROC)
+// and, when that answers FALSE, gives the default handling (the class brush paints the dialog
+// background; the rest is DefWindowProcA's, except that WM_CLOSE does nothing). When the dialog
+// procedure answers TRUE, the answer is DWLP_MSGRESULT (WM_INITDIALOG: the procedure's own).
 LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Dialog units to pixels with base units WIN32_FONT_CELL_WIDTH x WIN32_FONT_CELL_HEIGHT: x * 6 / 4
 // and y * 13 / 8, each rounded to the nearest pixel (MulDiv).
