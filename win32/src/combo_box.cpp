@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "window_internals.h"
+
 namespace {
 
 // Height of the closed box in pixels: one line of text and a margin.
@@ -92,7 +94,9 @@ void ShrinkToClosedHeight(HWND window) {
   MoveWindow(window, topLeft.x, topLeft.y, box.right - box.left, kClosedHeight, FALSE);
 }
 
-LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+LRESULT CALLBACK win32::comboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   ComboItems* items = ItemsOf(window);
   if (message == WM_NCCREATE) {
     SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(new ComboItems));
@@ -138,6 +142,8 @@ LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   }
 }
 
+namespace {
+
 void Notify(HWND combo, int code) {
   SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), code),
                reinterpret_cast<LPARAM>(combo));
@@ -146,10 +152,11 @@ void Notify(HWND combo, int code) {
 // The user opens the list, picks index (or nothing for -1), and the list closes.
 BOOL OpenAndChoose(HWND combo, int index) {
   ComboItems* items = IsWindow(combo) ? ItemsOf(combo) : nullptr;
-  if (items == nullptr ||
-      GetWindowLongPtrA(combo, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&ComboBoxProc))
+  if (items == nullptr || GetWindowLongPtrA(combo, GWLP_WNDPROC) !=
+                              reinterpret_cast<LONG_PTR>(&win32::comboBoxProcedure))
     return FALSE;
   if (index < -1 || index >= static_cast<int>(items->texts.size())) return FALSE;
+  win32::runActionHook();
   Notify(combo, CBN_DROPDOWN);
   // The parent may have refilled or destroyed the box while the list opened.
   ComboItems* now = IsWindow(combo) ? ItemsOf(combo) : nullptr;
@@ -164,16 +171,6 @@ BOOL OpenAndChoose(HWND combo, int index) {
 }
 
 }  // namespace
-
-void Win32RegisterComboBoxClass() {
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof(WNDCLASSEXA);
-  windowClass.style = CS_GLOBALCLASS;
-  windowClass.lpfnWndProc = ComboBoxProc;
-  windowClass.cbWndExtra = sizeof(LONG_PTR);
-  windowClass.lpszClassName = WC_COMBOBOXA;
-  RegisterClassExA(&windowClass);
-}
 
 BOOL Win32ChooseComboItem(HWND combo, int index) {
   if (index < 0) return FALSE;
