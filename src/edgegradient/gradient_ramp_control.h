@@ -48,5 +48,7 @@ LRESULT CALLBACK GradientRampWndProc(HWND window, UINT message, WPARAM wParam, L
 
 // The client rectangle less half a marker's width on either side.
 RECT GetRampRect(HWND window, int markerWidth);
+// Pixel columns a rectangle spans, both edges counted.
+LONG RampWidth(const RECT& r);
 void RedrawRamp(GradientRamp& ramp, HWND window);
 void DrawMarker(RampMarker& marker, HWND window, HDC dc, int markerWidth);

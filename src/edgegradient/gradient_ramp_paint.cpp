@@ -6,11 +6,7 @@
 
 namespace {
 
-LONG RampWidth(const RECT& r) {
-  return std::labs(r.right - r.left) + 1;
-}
-
-// The colours of a ramp may leave 0..1 (typed or mapped values); the channels are clamped so
+// The colours of a ramp may leave 0..1 (picked or loaded values); the channels are clamped so
 // a bright red stays red rather than wrapping around.
 COLORREF ToColorRef(const AColor& color) {
   return color.toRGB();
@@ -35,6 +31,10 @@ void FillTriangle(HDC dc, const POINT (&points)[4], COLORREF color) {
 }
 
 }  // namespace
+
+LONG RampWidth(const RECT& r) {
+  return std::labs(r.right - r.left) + 1;
+}
 
 RECT GetRampRect(HWND window, int markerWidth) {
   RECT r{};

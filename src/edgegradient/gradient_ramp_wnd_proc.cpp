@@ -1,7 +1,6 @@
 // The ramp control's mouse rules: a press selects, inserts or duplicates a marker (or, with
 // Ctrl, sets the markers' drawing colours), a drag moves it, a right release deletes one.
 #include <cmath>
-#include <cstdlib>
 
 #include "edgegradient/gradient_edge.h"
 #include "edgegradient/gradient_ramp_control.h"
@@ -18,7 +17,7 @@ struct RampPoint {
 
 RampPoint PointOf(HWND window, const GradientRamp& ramp, LPARAM lParam) {
   const RECT r = GetRampRect(window, ramp.markerWidth);
-  const LONG width = std::labs(r.right - r.left) + 1;
+  const LONG width = RampWidth(r);
   const int x = static_cast<short>(LOWORD(lParam));
   const int xr = x - ramp.markerWidth / 2;
   return {static_cast<float>(static_cast<double>(xr) / width),
