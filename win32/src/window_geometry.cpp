@@ -123,13 +123,15 @@ extern "C" BOOL WINAPI IsWindowEnabled(HWND handle) {
 extern "C" HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point) {
   WindowPtr window = win32::findWindow(parent, "ChildWindowFromPoint");
   if (!window) return nullptr;
+  auto inside = [&](const RECT& r) {
+    return point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
+  };
+  if (!inside(RECT{0, 0, win32::clientWidth(*window), win32::clientHeight(*window)})) {
+    return nullptr;
+  }
   for (HWND child : window->children) {
     WindowPtr c = win32::findWindowQuietly(child, "ChildWindowFromPoint");
-    if (!c || (c->style & WS_VISIBLE) == 0) continue;
-    const RECT& r = c->rect;
-    if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom) {
-      return child;
-    }
+    if (c && inside(c->rect)) return child;
   }
-  return nullptr;
+  return parent;
 }

@@ -164,6 +164,9 @@ TEST_F(Windows, ChildrenAreFoundByIdAndPlacedInTheParentsClientArea) {
   ClientToScreen(child, &p);
   EXPECT_EQ(p.x, 10 + 1 + 5);  // the parent's border comes before its client area
   EXPECT_EQ(p.y, 20 + 1 + 6);
+  EXPECT_EQ(ChildWindowFromPoint(parent, POINT{6, 7}), child);
+  EXPECT_EQ(ChildWindowFromPoint(parent, POINT{60, 7}), parent);
+  EXPECT_EQ(ChildWindowFromPoint(parent, POINT{98, 7}), nullptr);  // past the 98-pixel client
   MoveWindow(child, 40, 10, 12, 14, TRUE);
   RECT client;
   GetClientRect(child, &client);

@@ -361,8 +361,9 @@ BOOL WINAPI IsWindowVisible(HWND window);
 BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 BOOL WINAPI IsChild(HWND parent, HWND window);
-// The parent's nearest shown child (not grandchild) whose window area holds the point (in the
-// parent's client pixels); NULL when there is none.
+// The parent's first child (not grandchild) in creation order whose window area holds the point
+// (in the parent's client pixels), shown or not; the parent itself when none does and the point
+// lies in its client area; NULL outside it.
 HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
 
 // Through WM_SETTEXT and WM_GETTEXT. GetWindowTextA copies at most size - 1 bytes and a
@@ -453,8 +454,8 @@ SHORT WINAPI GetAsyncKeyState(int key);
 // WIN32_DIALOG_CLASS, hidden), then its controls in template order (positions in dialog units;
 // the control id is the menu argument), sends WM_INITDIALOG with parameter in lParam and shows
 // the dialog when its template has WS_VISIBLE. The dialog's procedure gets every message; what
-// it answers FALSE for gets the default handling (see DefDlgProcA). NULL and no window left when the
-// template is missing (ERROR_RESOURCE_NAME_NOT_FOUND), when a control's class is not registered
+// it answers FALSE for gets the default handling (see DefDlgProcA). NULL and no window left when
+// the template is missing (ERROR_RESOURCE_NAME_NOT_FOUND), when a control's class is not registered
 // (ERROR_CANNOT_FIND_WND_CLASS, and one line on stderr naming the dialog, the control and the
 // class) or when a control refuses its creation.
 HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND parent,
