@@ -2,6 +2,7 @@
 // it, then the face's plane over the grid points it covers.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "builder/platform_stamp.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr float kBandHalfWidth = 3.0f;
+// How far, in units in the last place of a face's height, a bound counts as at that height.
+constexpr float kTieUlps = 4.0f;
 
 // A half-open index range lo <= i < hi.
 struct IndexRange {
@@ -75,14 +78,32 @@ FacePlane MakePlane(const Point3& p0, const Point3& p1, const Point3& p2) {
   return plane;
 }
 
+// Rounding apart: a bound that an edge band (or another face of the platform) already set to
+// the face's height z, give or take the few units in the last place by which the band's
+// envelope and the face's plane round differently.
+bool WithinRounding(float bound, float z) {
+  const float magnitude = std::fabs(z);
+  const float ulp = std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude;
+  return std::fabs(bound - z) <= kTieUlps * ulp;
+}
+
+// A covered point is on the platform: it takes the face's height where that is the tighter
+// bound, and the platform's id also where its bound already lies at the face's height (an
+// edge band sets the bounds exactly on an edge, leaving the slope ids), the bound keeping its
+// value. Otherwise the points on the edges between the top's faces would keep the slope ids,
+// and whichever of a box's top and bottom came last would decide its points' ids.
 void FillPoint(PlatformStamper& s, int x, int y, float z, int id) {
   const int64_t i = int64_t(y) * s.n + x;
   if (s.platformCeiling[i] > z) {
     s.platformCeiling[i] = z;
     s.platformCeilingIds[i] = id;
+  } else if (WithinRounding(s.platformCeiling[i], z)) {
+    s.platformCeilingIds[i] = id;
   }
   if (s.platformFloor[i] < z) {
     s.platformFloor[i] = z;
+    s.platformFloorIds[i] = id;
+  } else if (WithinRounding(s.platformFloor[i], z)) {
     s.platformFloorIds[i] = id;
   }
 }
@@ -117,6 +138,16 @@ IndexRange BandColumns(float y, const Point3& a, float k, float h, IndexRange co
   return {std::max(cols.lo, band.lo), std::min(cols.hi, band.hi)};
 }
 
+// A platform's mesh comes from any object's world state, not only from a loaded file: a face
+// the mesh does not hold, or whose corner is not one of its vertices, is skipped, like a face
+// that is not finite.
+bool FaceUsable(const Mesh& mesh, int f) {
+  if (f < 0 || size_t(f) >= mesh.faces.size()) return false;
+  const size_t count = std::min(mesh.verts.size(), size_t(std::max(mesh.getNumVerts(), 0)));
+  const Face& face = mesh.faces[size_t(f)];
+  return face.v[0] < count && face.v[1] < count && face.v[2] < count;
+}
+
 }  // namespace
 
 void RasterizePlatformMesh(PlatformStamper& stamper, const Mesh& mesh, const Matrix3& tm,
@@ -130,12 +161,16 @@ void RasterizePlatformMesh(PlatformStamper& stamper, const Mesh& mesh, const Mat
       ip->ProgressUpdate(p, TRUE, nullptr);
       last = p;
     }
-    const Face& face = mesh.faces[f];
+    if (!FaceUsable(mesh, f)) continue;
+    const Face& face = mesh.faces[size_t(f)];
     RasterizeTriangle(stamper, mesh.verts[face.v[0]] * tm, mesh.verts[face.v[1]] * tm,
                       mesh.verts[face.v[2]] * tm, platformId);
   }
 }
 
+// The face covers the grid points with p0.y < y <= p2.y and, on each row, left crossing < x <=
+// right crossing: of a grid-aligned outline, the points on its right and top sides are on the
+// platform and those on its left and bottom sides are not (they keep what the bands gave them).
 void RasterizeTriangle(PlatformStamper& stamper, Point3 p0, Point3 p1, Point3 p2, int platformId) {
   // Grid coordinates; a face that does not stay finite is skipped.
   p0 = ToGrid(stamper, p0);

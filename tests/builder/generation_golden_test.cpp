@@ -210,17 +210,18 @@ INSTANTIATE_TEST_SUITE_P(
             6,
             false,
             true,
-            {0x8ce17e03f22d508f, 0x8ecbb674a85674a3, 0x49732d8e39bf51bd, 0x583c938cec08ea64}},
+            {0x8ce17e03f22d508f, 0x44ddc87816ef9554, 0x49732d8e39bf51bd, 0x583c938cec08ea64}},
         GoldenCase{"Pad8",
                    8,
                    false,
                    true,
-                   {0x18c5b0ed6c762c7d, 0x9a25193bffd3334, 0x1c137b23ea71f1a, 0xb12cabd5635828e5}},
-        GoldenCase{"Pad8Insert",
-                   8,
-                   true,
-                   true,
-                   {0x18c5b0ed6c762c7d, 0x9a25193bffd3334, 0x1c137b23ea71f1a, 0x2deda4881ec8ab3c}}),
+                   {0x18c5b0ed6c762c7d, 0xbb2e484749f0bf23, 0x1c137b23ea71f1a, 0xb12cabd5635828e5}},
+        GoldenCase{
+            "Pad8Insert",
+            8,
+            true,
+            true,
+            {0x18c5b0ed6c762c7d, 0xbb2e484749f0bf23, 0x1c137b23ea71f1a, 0x2deda4881ec8ab3c}}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 // The growth limit as eight plain sweeps, each source visited rows outer, in the given orders.

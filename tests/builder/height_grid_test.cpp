@@ -195,6 +195,34 @@ TEST_F(HeightGridLookup, FarPointsTakeTheBorderCellAndNaNGivesNaN) {
   EXPECT_TRUE(std::isnan(GridHeightAt(b, Point2(nan, 8.0f))));
 }
 
+TEST(HeightGridLookupCells, EachPointTakesTheBilinearSurfaceOfItsOwnCell) {
+  // Heights x^2 + 2 y^2 + 10 y at the nodes of a 4 x 4 grid of cell 2 from (-4, 6): no two
+  // cells share a bilinear surface. g = (p - origin) / cell; the cell is (trunc g.x, trunc g.y)
+  // held to 0 .. 2, and fx = g.x - i, fy = g.y - j are not held, so outside the square the
+  // border cell extends. Each expected value is the bilinear formula over that cell's corners.
+  SurfaceBuilder b;
+  SetHeightGrid(b, 4, 2.0f, Point2(-4.0f, 6.0f),
+                [](int x, int y) { return float(x * x + 2 * y * y + 10 * y); });
+  b.valid = true;
+  struct Case {
+    Point2 p;
+    float expected;
+  };
+  const Case cases[] = {
+      {{-1.0f, 7.0f}, 8.5f},    // g (1.5, 0.5): corners 1, 4, 13, 16
+      {{0.5f, 8.0f}, 17.25f},   // g (2.25, 1): on row 1 between 16 and 21
+      {{-3.0f, 11.5f}, 43.5f},  // g (0.5, 2.75): corners 28, 29, 48, 49
+      {{0.0f, 8.0f}, 16.0f},    // g (2, 1): the node itself
+      {{3.0f, 13.0f}, 69.5f},   // g (3.5, 3.5): cell (2, 2), corners 32, 37, 52, 57
+      {{4.0f, 11.0f}, 52.0f},   // g (4, 2.5): cell (2, 2), fx = 2
+      {{-6.0f, 7.0f}, 5.0f},    // g (-1, 0.5): cell (0, 0), fx = -1
+      {{-2.0f, 5.0f}, -5.0f},   // g (1, -0.5): cell (1, 0), fy = -0.5
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(GridHeightAt(b, c.p), c.expected, 1e-4f) << c.p.x << ", " << c.p.y;
+  b.Release();
+}
+
 struct IndexCase {
   float g;
   int expected;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "builder/platform_stamp.h"
@@ -21,6 +23,9 @@ class RasterFixture : public ::testing::Test {
   RasterFixture() : s(Point2(0.0f, 0.0f), 1.0f, kN, 1) {
     s.upRise = 1.0f;
     s.downRise = 1.0f;
+    Reset();
+  }
+  void Reset() {
     const int64_t count = s.Count();
     std::fill(s.platformCeiling, s.platformCeiling + count, 1e30f);
     std::fill(s.platformFloor, s.platformFloor + count, -1e30f);
@@ -28,6 +33,21 @@ class RasterFixture : public ::testing::Test {
     std::fill(s.platformFloorIds, s.platformFloorIds + count, kDownId);
   }
   int FloorId(int x, int y) const { return s.platformFloorIds[int64_t(y) * kN + x]; }
+  int CeilingId(int x, int y) const { return s.platformCeilingIds[int64_t(y) * kN + x]; }
+  // FNV-1a over the raw bits of both platform bounds.
+  uint64_t BoundBits() const {
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto add = [&h](const float* values, int64_t count) {
+      const auto* p = reinterpret_cast<const unsigned char*>(values);
+      for (size_t i = 0; i < size_t(count) * sizeof(float); ++i) {
+        h ^= p[i];
+        h *= 0x100000001b3ull;
+      }
+    };
+    add(s.platformFloor, s.Count());
+    add(s.platformCeiling, s.Count());
+    return h;
+  }
   float Floor(int x, int y) const { return s.platformFloor[int64_t(y) * kN + x]; }
   float Ceiling(int x, int y) const { return s.platformCeiling[int64_t(y) * kN + x]; }
 
@@ -144,6 +164,111 @@ TEST_F(RasterFixture, ANearlyVerticalWallFillsOnlyHeightsWithinItsFace) {
     const int cx = int(c.centre.x), cy = int(c.centre.y);
     EXPECT_EQ(Floor(cx, cy), 10.0f);
     EXPECT_EQ(Ceiling(cx, cy), 0.0f);
+  }
+}
+
+// A top over the grid square lo..hi, planar with z = z0 + gx x + gy y, split along the
+// diagonal from lo to hi.
+void PlanarTop(PlatformStamper& s, int lo, int hi, float z0, float gx, float gy) {
+  auto at = [&](int x, int y) { return Point3(float(x), float(y), z0 + gx * x + gy * y); };
+  RasterizeTriangle(s, at(lo, lo), at(hi, lo), at(hi, hi), kFaceId);
+  RasterizeTriangle(s, at(lo, lo), at(hi, hi), at(lo, hi), kFaceId);
+}
+
+TEST_F(RasterFixture, APlanarTopIsThePlatformsOnItsEdgesAndRightAndTopSides) {
+  // The face's rows are p0.y < y <= p2.y and its columns left < x <= right: of the square 4..16
+  // the right and top sides are covered, the left and bottom sides are not.
+  struct Case {
+    const char* name;
+    float z0, gx, gy;
+    uint64_t bounds;  // the bounds' bits, as they were before any id rule changed
+  };
+  const Case cases[] = {
+      {"flat", 14.0f, 0.0f, 0.0f, 0xf5debcd096394f35ull},
+      {"tilted along x", 10.0f, 0.1f, 0.0f, 0xc1b70b5061f20b98ull},
+      {"tilted along both", 10.3f, 0.1f, -0.05f, 0x8119179d98ece664ull},
+      {"tilted steeply", -2.0f, 0.35f, 0.2f, 0x5995503c83324195ull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlanarTop(s, 4, 16, c.z0, c.gx, c.gy);
+    for (int y = 4; y <= 16; ++y)
+      for (int x = 4; x <= 16; ++x) {
+        const bool covered = x > 4 && y > 4;
+        EXPECT_EQ(FloorId(x, y), covered ? kFaceId : kDownId) << x << ", " << y;
+        EXPECT_EQ(CeilingId(x, y), covered ? kFaceId : kUpId) << x << ", " << y;
+        // Both bounds lie on the top's plane, the sides' bands included.
+        const float z = c.z0 + c.gx * float(x) + c.gy * float(y);
+        EXPECT_NEAR(Floor(x, y), z, 1e-5f * std::fabs(z) + 1e-6f) << x << ", " << y;
+        EXPECT_NEAR(Ceiling(x, y), z, 1e-5f * std::fabs(z) + 1e-6f) << x << ", " << y;
+      }
+    EXPECT_EQ(BoundBits(), c.bounds) << std::hex << "0x" << BoundBits();
+    Reset();
+  }
+}
+
+TEST_F(RasterFixture, ABoxWithCrossedDiagonalsIsThePlatformsInEitherFaceOrder) {
+  // Bottom at 0 split from (4, 4) to (16, 16), top at 10 split the other way; the walls,
+  // vertical in plan, only stamp their bands.
+  const Point3 b[4] = {{4, 4, 0}, {16, 4, 0}, {16, 16, 0}, {4, 16, 0}};
+  const Point3 t[4] = {{4, 4, 10}, {16, 4, 10}, {16, 16, 10}, {4, 16, 10}};
+  std::vector<std::array<Point3, 3>> faces = {
+      {b[0], b[2], b[1]}, {b[0], b[3], b[2]}, {t[0], t[1], t[3]}, {t[1], t[2], t[3]}};
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    faces.push_back({b[i], b[j], t[i]});
+    faces.push_back({b[j], t[j], t[i]});
+  }
+  std::vector<int> floorIds[2], ceilingIds[2];
+  uint64_t bounds[2] = {};
+  for (int order = 0; order < 2; ++order) {
+    SCOPED_TRACE(order == 0 ? "bottom first" : "top first");
+    Reset();
+    for (size_t k = 0; k < faces.size(); ++k) {
+      const auto& f = faces[order == 0 ? k : faces.size() - 1 - k];
+      RasterizeTriangle(s, f[0], f[1], f[2], kFaceId);
+    }
+    for (int y = 5; y <= 16; ++y)
+      for (int x = 5; x <= 16; ++x) {
+        EXPECT_EQ(Floor(x, y), 10.0f) << x << ", " << y;
+        EXPECT_EQ(Ceiling(x, y), 0.0f) << x << ", " << y;
+        EXPECT_EQ(FloorId(x, y), kFaceId) << x << ", " << y;
+        EXPECT_EQ(CeilingId(x, y), kFaceId) << x << ", " << y;
+      }
+    floorIds[order].assign(s.platformFloorIds, s.platformFloorIds + s.Count());
+    ceilingIds[order].assign(s.platformCeilingIds, s.platformCeilingIds + s.Count());
+    bounds[order] = BoundBits();
+  }
+  EXPECT_EQ(floorIds[0], floorIds[1]);
+  EXPECT_EQ(ceilingIds[0], ceilingIds[1]);
+  EXPECT_EQ(bounds[0], bounds[1]);
+  // The bounds' bits as they were before the ids on the edges changed.
+  EXPECT_EQ(bounds[0], 0xc1edbe9eb3f14d58ull) << std::hex << "0x" << bounds[0];
+}
+
+TEST_F(RasterFixture, AFaceWithACornerOutsideTheMeshIsSkipped) {
+  Mesh square;
+  square.setNumVerts(4);
+  square.setVert(0, 4.5f, 4.5f, 5.0f);
+  square.setVert(1, 15.5f, 4.5f, 5.0f);
+  square.setVert(2, 15.5f, 15.5f, 5.0f);
+  square.setVert(3, 4.5f, 15.5f, 5.0f);
+  square.setNumFaces(2);
+  square.faces[0].setVerts(0, 1, 2);
+  square.faces[1].setVerts(0, 2, 3);
+  RasterizePlatformMesh(s, square, Matrix3(), kFaceId);
+  const std::vector<float> floor(s.platformFloor, s.platformFloor + s.Count());
+  const std::vector<int> ids(s.platformFloorIds, s.platformFloorIds + s.Count());
+  for (DWORD bad : {DWORD(4), DWORD(1000000), ~DWORD(0)}) {
+    SCOPED_TRACE(bad);
+    Reset();
+    Mesh m = square;
+    m.setNumFaces(4, TRUE);
+    m.faces[2].setVerts(0, bad, 2);
+    m.faces[3].setVerts(bad, bad, bad);
+    RasterizePlatformMesh(s, m, Matrix3(), kFaceId);
+    EXPECT_EQ(std::vector<float>(s.platformFloor, s.platformFloor + s.Count()), floor);
+    EXPECT_EQ(std::vector<int>(s.platformFloorIds, s.platformFloorIds + s.Count()), ids);
   }
 }
 

@@ -95,7 +95,8 @@ class PlatformScene : public ::testing::Test {
 };
 
 // The corners lie off the grid points, so no point sits on the outline; the inner diagonal
-// runs from (10.5, 10.5) to (20.5, 20.5), through the points with x = y.
+// runs from (10.5, 10.5) to (20.5, 20.5), through the points with x = y, which are on the
+// platform like every other point inside.
 const Point2 kLo(10.5f, 10.5f);
 const Point2 kHi(20.5f, 20.5f);
 
@@ -124,7 +125,6 @@ TEST_F(PlatformScene, FillsUpToARaisedSquareAndDownItsSlope) {
   Stamp();
   for (int y = 11; y <= 20; ++y)
     for (int x = 11; x <= 20; ++x) {
-      if (x == y) continue;
       EXPECT_EQ(H(x, y), 10.0f) << x << ", " << y;
       EXPECT_EQ(Id(x, y), 2) << x << ", " << y;
     }
@@ -146,7 +146,6 @@ TEST_F(PlatformScene, CutsDownToASunkenSquareAndUpItsSlope) {
   Stamp();
   for (int y = 11; y <= 20; ++y)
     for (int x = 11; x <= 20; ++x) {
-      if (x == y) continue;
       EXPECT_EQ(H(x, y), -10.0f) << x << ", " << y;
       EXPECT_EQ(Id(x, y), 2) << x << ", " << y;
     }
@@ -159,6 +158,33 @@ TEST_F(PlatformScene, CutsDownToASunkenSquareAndUpItsSlope) {
       EXPECT_EQ(Id(p.x, p.y), kDefaultId) << p.x << ", " << p.y;
     }
   }
+}
+
+TEST_F(PlatformScene, ASlopedTopGivesItsOwnPlaneInside) {
+  // z = 8 + 0.2 (x - 10.5) + 0.1 (y - 10.5) over the square, gentler than its 45-degree
+  // slopes, above flat ground: every point inside takes the top's plane and the platform's id.
+  auto plane = [](float x, float y) { return 8.0f + 0.2f * (x - 10.5f) + 0.1f * (y - 10.5f); };
+  auto* tri = new TriObject();
+  Mesh& m = tri->GetMesh();
+  const Point2 corners[4] = {kLo, {kHi.x, kLo.y}, kHi, {kLo.x, kHi.y}};
+  m.setNumVerts(4);
+  for (int i = 0; i < 4; ++i)
+    m.setVert(i, corners[i].x, corners[i].y, plane(corners[i].x, corners[i].y));
+  m.setNumFaces(2);
+  m.faces[0].setVerts(0, 1, 2);
+  m.faces[1].setVerts(0, 2, 3);
+  AddPlatform(0, tri);
+  Stamp();
+  for (int y = 11; y <= 20; ++y)
+    for (int x = 11; x <= 20; ++x) {
+      EXPECT_NEAR(H(x, y), plane(float(x), float(y)), 1e-4f) << x << ", " << y;
+      EXPECT_EQ(Id(x, y), 2) << x << ", " << y;
+    }
+  // Half a cell outside the left side, whose edge climbs 0.1 per cell: the highest of the cones
+  // falling at 1 per cell from the edge's points lies sqrt(1 - 0.1^2) per cell of distance
+  // below the edge's height there.
+  EXPECT_NEAR(H(10, 15), plane(10.5f, 15.0f) - 0.5f * std::sqrt(0.99f), 1e-4f);
+  EXPECT_EQ(Id(10, 15), 4);
 }
 
 TEST_F(PlatformScene, APlatformLevelWithTheGroundChangesNothing) {

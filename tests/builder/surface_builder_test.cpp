@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "builder/height_grid.h"
+#include "builder/mesher.h"
 #include "builder/support/contour_scene.h"
 #include "host/interface.h"
 #include "host/paramblock.h"
@@ -109,6 +111,30 @@ TEST_F(SurfaceBuilderDriver, MeshBuildingReportsOnlyChangedPercentages) {
   for (int p : percents) {
     EXPECT_NE(p, last);
     last = p;
+  }
+}
+
+TEST_F(SurfaceBuilderDriver, MeshBuildingCountsTheFrontRadiusAgainstTheHalfDiagonal) {
+  // After each step of the front, p = trunc(radius x 100 / d) with d = N x cell / sqrt 2,
+  // sent when it differs from the last one sent (starting at 0). The same front grown again
+  // from its start gives the radii.
+  for (int it : {3, 5}) {
+    SCOPED_TRACE(it);
+    Begin();
+    SetIterations(it);
+    SurfaceBuilder b;
+    ASSERT_TRUE(b.BuildSurface(scene.block));
+    const std::vector<int> percents = BarPercents(Records(), "Mesh Building");
+    ASSERT_TRUE(InitMeshFront(b));
+    const float d = float(b.n) * b.cell / std::sqrt(2.0f);
+    std::vector<int> expected;
+    int last = 0;
+    while (AdvanceMeshFront(b)) {
+      const int p = int(b.front.radius * 100.0f / d);
+      if (p != last) expected.push_back(last = p);
+    }
+    EXPECT_GT(expected.size(), 10u);
+    EXPECT_EQ(percents, expected);
   }
 }
 

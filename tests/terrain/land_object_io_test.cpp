@@ -73,12 +73,18 @@ std::vector<BYTE> Concat(std::initializer_list<std::vector<BYTE>> parts) {
   return out;
 }
 
-TEST_F(LandObjectFile, SavesOneMeshChunkAndLoadsTheSameSurface) {
+TEST_F(LandObjectFile, SavesOneChunk0x000AHoldingTheMeshAsTheHostSavesItAndLoadsIt) {
   const std::vector<BYTE> bytes = SaveObject(terrain);
-  MemoryLoad probe(bytes);
-  ASSERT_EQ(probe.OpenChunk(), IO_OK);
-  EXPECT_EQ(probe.CurChunkID(), kLandMeshChunk);
-  EXPECT_EQ(probe.CurChunkLength() + CHUNK_HEADER_SIZE, bytes.size());
+  MemorySave meshOnly;
+  ASSERT_EQ(terrain->mesh.Save(&meshOnly), IO_OK);
+  const std::vector<BYTE>& contents = meshOnly.Bytes();
+  // The ID 0x000A and the contents' length, both little-endian, then the mesh's own bytes.
+  ASSERT_EQ(bytes.size(), 10 + contents.size());
+  const BYTE header[10] = {0x0A, 0x00};
+  std::vector<BYTE> expected(header, header + 10);
+  for (int i = 0; i < 8; ++i) expected[size_t(2 + i)] = BYTE(uint64_t(contents.size()) >> (8 * i));
+  expected.insert(expected.end(), contents.begin(), contents.end());
+  EXPECT_EQ(bytes, expected);
 
   LandObject* loaded = nullptr;
   EXPECT_EQ(LoadObject(bytes, loaded), IO_OK);
@@ -176,7 +182,7 @@ TEST_P(LandObjectDamagedMesh, LeavesAnEmptySurfaceAndReportsIt) {
       break;
   }
   LandObject* loaded = nullptr;
-  EXPECT_EQ(LoadObject(Chunk(kLandMeshChunk, contents), loaded), IO_ERROR);
+  EXPECT_EQ(LoadObject(Chunk(0x000A, contents), loaded), IO_ERROR);
   EXPECT_EQ(loaded->mesh.getNumVerts(), 0);
   EXPECT_EQ(loaded->mesh.getNumFaces(), 0);
   for (const Point3& p : SamplePoints()) EXPECT_EQ(loaded->HeightAt(p), 0.0f);

@@ -115,6 +115,35 @@ TEST_F(LandObjectTest, BoxesAddTheMeshCornersThroughTheNode) {
   EXPECT_EQ(local, Box3(Point3(-100.0f, -100.0f, 0.0f), Point3(300.0f, 300.0f, 3.0f)));
 }
 
+TEST_F(LandObjectTest, TheWorldBoxHoldsTheMeshBoxCornersUnderATurnedNode) {
+  // A diamond whose box's corners lie off the mesh: turned by 45 degrees, the corners reach
+  // 200 sqrt 2 from the axis, the vertices (and the icon square of half-side 100) only
+  // 100 sqrt 2.
+  INode* node = nullptr;
+  LandObject* object = AddTerrain(&node);
+  Mesh& m = object->mesh;
+  m.setNumVerts(5);
+  m.setVert(0, 200.0f, 0.0f, 0.0f);
+  m.setVert(1, 0.0f, 200.0f, 0.0f);
+  m.setVert(2, -200.0f, 0.0f, 0.0f);
+  m.setVert(3, 0.0f, -200.0f, 0.0f);
+  m.setVert(4, 0.0f, 0.0f, 6.0f);
+  m.setNumFaces(4);
+  for (int i = 0; i < 4; ++i) m.faces[size_t(i)].setVerts(i, (i + 1) % 4, 4);
+  Matrix3 tm = RotateZMatrix(0.78539816f) * TransMatrix(Point3(10.0f, 20.0f, 30.0f));
+  node->SetNodeTM(0, tm);
+
+  Box3 world;
+  object->GetWorldBoundBox(0, node, nullptr, world);
+  const float reach = 200.0f * 1.41421356f;
+  EXPECT_NEAR(world.pmin.x, 10.0f - reach, 1e-3f);
+  EXPECT_NEAR(world.pmax.x, 10.0f + reach, 1e-3f);
+  EXPECT_NEAR(world.pmin.y, 20.0f - reach, 1e-3f);
+  EXPECT_NEAR(world.pmax.y, 20.0f + reach, 1e-3f);
+  EXPECT_NEAR(world.pmin.z, 30.0f, 1e-4f);
+  EXPECT_NEAR(world.pmax.z, 36.0f, 1e-4f);
+}
+
 TEST_F(LandObjectTest, IconSquareStaysInTheBoxesBelowTheDrawnSize) {
   LandObject* object = AddTerrain();
   object->pblock->SetValue(land_dummy_size, 0, 0.05f);

@@ -73,6 +73,37 @@ TEST(TrianglePatchFitTest, TangentHeightsFollowTheNormal) {
   EXPECT_FLOAT_EQ(TangentHeightTwoThirds(pi, ni, Point2(1.0f, 5.0f)), 5.0f + 0.25f);
 }
 
+TEST(TrianglePatchFitTest, TangentHeightsRoundAsTheFormulaSays) {
+  // zi + f ((xi - x) Ni.x + (yi - y) Ni.y) / Ni.z with f = 0.3333333 or 0.666666, every step
+  // rounded to single precision in that order. For these points, evaluating in double and
+  // rounding once, dividing before multiplying, or taking f as 1/3 or 2/3 each gives another
+  // float.
+  struct Case {
+    Point3 pi, ni;
+    Point2 toward;
+    bool third;  // else two thirds
+    float expected;
+  };
+  const Case cases[] = {
+      {{-49.66f, 17.79f, -16.21f},
+       {-0.38f, 0.637f, 1.065f},
+       {-18.42f, -1.88f},
+       false,
+       -0x1.defep-1f},
+      {{18.92f, 49.67f, -33.85f},
+       {-0.903f, 0.973f, 1.16f},
+       {-9.41f, -26.27f},
+       true,
+       -0x1.3f7ef8p+4f},
+      {{47.61f, 45.65f, 1.81f}, {0.059f, -0.668f, 1.706f}, {43.74f, -2.28f}, false, -0x1.5398ap+3f},
+  };
+  for (const Case& c : cases) {
+    const float got = c.third ? TangentHeightThird(c.pi, c.ni, c.toward)
+                              : TangentHeightTwoThirds(c.pi, c.ni, c.toward);
+    EXPECT_EQ(got, c.expected) << c.pi.x;
+  }
+}
+
 TEST(TrianglePatchFitTest, NormalWithoutZGivesTheCornerHeight) {
   const Point3 pi(1.0f, 2.0f, 5.0f);
   EXPECT_EQ(TangentHeightThird(pi, Point3(1.0f, 0.0f, 0.0f), Point2(4.0f, 2.0f)), 5.0f);
