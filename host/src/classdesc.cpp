@@ -6,6 +6,7 @@
 #include "host/interface.h"
 
 ClassDesc2::~ClassDesc2() {
+  CloseRollouts();
   for (ParamBlockDesc2* pbd : blocks_) pbd->owner_ = nullptr;
 }
 
@@ -46,27 +47,15 @@ void ClassDesc2::MakeAutoParamBlocks(ReferenceMaker* owner) {
 void ClassDesc2::BeginEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags,
                                  Animatable* prev) {
   editCalls_.push_back({true, ip, obj, flags, prev});
+  CloseRollouts();
   edited_ = obj;
   editIp_ = ip;
+  if (obj != nullptr) OpenRollouts(obj);
 }
 
 void ClassDesc2::EndEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags, Animatable* next) {
   editCalls_.push_back({false, ip, obj, flags, next});
+  CloseRollouts();
   edited_ = nullptr;
   editIp_ = nullptr;
-}
-
-BOOL ClassDesc2::PressRolloutButton(MapID mapID, int controlID, INT_PTR* result) {
-  if (edited_ == nullptr) return FALSE;
-  for (ParamBlockDesc2* pbd : blocks_) {
-    ParamMap2UserDlgProc* proc = pbd->GetUserDlgProc(mapID);
-    if (pbd->GetRolloutByMap(mapID) == nullptr || proc == nullptr) continue;
-    Interface* ip = editIp_ != nullptr ? editIp_ : GetCOREInterface();
-    // A click: the control in the low word, BN_CLICKED (0) in the high word.
-    WPARAM wParam = static_cast<WPARAM>(static_cast<WORD>(controlID));
-    INT_PTR r = proc->DlgProc(ip->GetTime(), nullptr, nullptr, WM_COMMAND, wParam, 0);
-    if (result != nullptr) *result = r;
-    return TRUE;
-  }
-  return FALSE;
 }

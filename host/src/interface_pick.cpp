@@ -27,14 +27,20 @@ bool SmallestLogged(const ViewExp& vpt, size_t first, INode* node, DWORD& distan
 
 }  // namespace
 
+HWND MakeViewportWindow(int width, int height);
+
 ViewExp* Interface::GetActiveViewExp() {
-  if (viewport_ == nullptr) viewport_ = std::make_unique<ViewExp>(kViewportWidth, kViewportHeight);
+  if (viewport_ == nullptr) SetViewportSize(kViewportWidth, kViewportHeight);
   return viewport_.get();
 }
 
 void Interface::SetViewportSize(int width, int height) {
-  HWND hwnd = GetActiveViewExp()->GetHWnd();
+  HWND hwnd = viewport_ != nullptr ? viewport_->GetHWnd() : nullptr;
   viewport_ = std::make_unique<ViewExp>(width, height);
+  if (hwnd == nullptr || !IsWindow(hwnd))
+    hwnd = MakeViewportWindow(width, height);
+  else
+    MoveWindow(hwnd, 400, 0, width, height, FALSE);
   viewport_->SetHWnd(hwnd);
 }
 

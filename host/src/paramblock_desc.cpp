@@ -4,6 +4,7 @@
 
 #include "host/classdesc.h"
 #include "host/paramblock.h"
+#include "param_map.h"
 
 namespace {
 
@@ -103,4 +104,5 @@ const ParamDef* ParamBlockDesc2::GetParamDef(ParamID id) const {
 
 void ParamBlockDesc2::InvalidateUI(ParamID /*id*/) {
   ++invalidations_;
+  InvalidateOpenMaps(this);
 }

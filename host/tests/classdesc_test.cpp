@@ -72,33 +72,14 @@ TEST_F(ClassDescTest, EditCallsAreRecordedAndTheEditedObjectKnown) {
   EXPECT_EQ(desc.EditCalls()[1].flags, 3u);
 }
 
-TEST_F(ClassDescTest, AButtonPressReachesTheUserProcedureOfItsMapOnly) {
+TEST_F(ClassDescTest, APressNeedsAnEditedObjectWithAnOpenRolloutOfThatMap) {
   IObjParam* ip = GetIObjParam();
-  ip->SetTime(160, FALSE);
   EXPECT_FALSE(desc.PressRolloutButton(3, 253));  // nothing is being edited
-
+  // The class has no module instance: its rollouts are reported and not built.
   desc.BeginEditParams(ip, &object, 0, nullptr);
-  INT_PTR answer = 0;
-  EXPECT_TRUE(desc.PressRolloutButton(3, 253, &answer));
-  EXPECT_EQ(answer, 7);
-  ASSERT_EQ(paramsProc.calls.size(), 1u);
-  const RecordingProc::Call& c = paramsProc.calls[0];
-  EXPECT_EQ(c.t, 160);
-  EXPECT_EQ(c.msg, 0x111u);
-  EXPECT_EQ(c.wParam & 0xFFFF, 253u);
-  EXPECT_EQ(c.wParam >> 16, 0u);
-  EXPECT_EQ(c.map, nullptr);
-  EXPECT_EQ(c.hWnd, nullptr);
-  EXPECT_TRUE(listProc.calls.empty());
-
-  EXPECT_FALSE(desc.PressRolloutButton(4, 1));  // a rollout without a user procedure
-  EXPECT_FALSE(desc.PressRolloutButton(7, 1));  // no such map
-  block.SetUserDlgProc(4, &listProc);
-  EXPECT_TRUE(desc.PressRolloutButton(4, 1));
-  EXPECT_EQ(listProc.calls.size(), 1u);
-
-  desc.EndEditParams(ip, &object, 0, nullptr);
   EXPECT_FALSE(desc.PressRolloutButton(3, 253));
+  desc.EndEditParams(ip, &object, 0, nullptr);
+  EXPECT_TRUE(paramsProc.calls.empty());
 }
 
 TEST_F(ClassDescTest, BlockDescriptionsRegisterAndLeaveWithTheirOwner) {

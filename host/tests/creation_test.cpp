@@ -141,6 +141,19 @@ TEST_F(Creation, AnAbortAnswerOrARightClickDeletesTheNodeAndEndsTheEditing) {
   EXPECT_EQ(log, (std::vector<std::string>{"begin thing 1", "proc 0 0 5", "end thing"}));
 }
 
+TEST_F(Creation, TheViewportWindowTakesTheSimulatorsMouse) {
+  HWND viewport = ip->GetActiveViewExp()->GetHWnd();
+  ASSERT_NE(viewport, nullptr);
+  ASSERT_NE(ip->BeginCreation(&desc), nullptr);
+  Win32MouseMove(viewport, 10, 20);
+  Win32Click(viewport, 10, 20);
+  Win32MouseMove(viewport, 30, 40);
+  Win32Click(viewport, 30, 40);
+  EXPECT_EQ(ip->CreatingNode(), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"begin thing 1", "proc 6 0 10", "proc 1 0 10",
+                                           "proc 2 1 30", "proc 1 1 30"}));
+}
+
 TEST_F(Creation, AnObjectWithoutACallBackIsCreatedAtTheIdentity) {
   desc.withCallBack = false;
   INode* node = ip->CreateWithClicks(&desc, {IPoint2(10, 20)});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/paramblock.h"
+#include "panels/list_box_view.h"
 
 class PlatformListDlgProc : public ParamMap2UserDlgProc {
  public:
@@ -13,6 +14,7 @@ class PlatformListDlgProc : public ParamMap2UserDlgProc {
   void SetThing(ReferenceTarget* m) override;
 
   IParamBlock2* pblock = nullptr;
+  ListBoxView list{kPlatformList};
 };
 
 PlatformListDlgProc* GetPlatformListDlgProc();

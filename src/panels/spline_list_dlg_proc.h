@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/paramblock.h"
+#include "panels/compact_list_box_view.h"
 
 class SplineListDlgProc : public ParamMap2UserDlgProc {
  public:
@@ -13,6 +14,7 @@ class SplineListDlgProc : public ParamMap2UserDlgProc {
   void SetThing(ReferenceTarget* m) override;
 
   IParamBlock2* pblock = nullptr;
+  CompactListBoxView list;
 };
 
 SplineListDlgProc* GetSplineListDlgProc();

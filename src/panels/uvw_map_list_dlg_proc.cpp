@@ -1,5 +1,7 @@
 #include "panels/uvw_map_list_dlg_proc.h"
 
+#include "panels/land_object_target.h"
+
 #include "terrain/land_object.h"
 #include "terrain/uvw_zones.h"
 
@@ -15,7 +17,7 @@ INT_PTR UVWMapListDlgProc::DlgProc(TimeValue t, IParamMap2* /*map*/, HWND /*hWnd
 }
 
 void UVWMapListDlgProc::SetThing(ReferenceTarget* m) {
-  object = static_cast<LandObject*>(m);
+  object = AsLandObject(m);
 }
 
 IParamBlock2* UVWMapListDlgProc::ParamBlock() const {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "host/paramblock.h"
+#include "panels/list_box_view.h"
+#include "resources/resource.h"
 
 class LandObject;
 
 // The "Update" push button of the rollout.
-inline constexpr int kUpdateZonesButton = 253;
+inline constexpr int kUpdateZonesButton = IDC_UPDATE;
 
 class UVWMapListDlgProc : public ParamMap2UserDlgProc {
  public:
@@ -20,6 +22,7 @@ class UVWMapListDlgProc : public ParamMap2UserDlgProc {
   IParamBlock2* ParamBlock() const;
 
   LandObject* object = nullptr;
+  ListBoxView list{kUVWMapList};
 };
 
 UVWMapListDlgProc* GetUVWMapListDlgProc();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/classdesc.h"
+#include "support/module_environment.h"
 #include "support/terrain_scene.h"
 #include "terrain/land_object_desc.h"
 
@@ -16,6 +17,7 @@ using scene::Watcher;
 class GenerateSurfaceButton : public ::testing::Test {
  protected:
   void SetUp() override {
+    scene::UseModuleEnvironment();
     ResetHost();
     ip = GetIObjParam();
     ip->BeginUserCommand();
@@ -31,16 +33,13 @@ class GenerateSurfaceButton : public ::testing::Test {
     scene::PickContour(terrain->pblock, slot, Point2(0, 0), radius, z);
   }
 
-  // The click as the host delivers it to the "Parameters" rollout of the edited object.
-  INT_PTR Press(int control) {
+  // A mouse click on a control of the "Parameters" rollout of the edited object.
+  BOOL Press(int control) {
     terrain->BeginEditParams(ip, 0, nullptr);
     watcher.parts.clear();  // block edits reach the watcher through the object too
-    INT_PTR result = -1;
-    const BOOL delivered =
-        GetLandObjectDesc()->PressRolloutButton(kLandParametersMap, control, &result);
+    const BOOL delivered = GetLandObjectDesc()->PressRolloutButton(kLandParametersMap, control);
     terrain->EndEditParams(ip, 0, nullptr);
-    EXPECT_TRUE(delivered);
-    return result;
+    return delivered;
   }
 
   IObjParam* ip = nullptr;
@@ -54,7 +53,7 @@ TEST_F(GenerateSurfaceButton, BuildsThenNotifiesThenRedraws) {
   AddRing(1, 60.0f, 0.0f);
   terrain->pblock->SetValue(land_interations, 0, 2);
   const int redraws = ip->RedrawCount();
-  EXPECT_EQ(Press(kGenerateSurfaceButton), 0);
+  EXPECT_TRUE(Press(kGenerateSurfaceButton));
   EXPECT_GT(terrain->mesh.getNumFaces(), 0);
   ASSERT_EQ(watcher.parts.size(), 1u);
   EXPECT_EQ(watcher.parts[0], PART_ALL);
@@ -63,7 +62,7 @@ TEST_F(GenerateSurfaceButton, BuildsThenNotifiesThenRedraws) {
 
 TEST_F(GenerateSurfaceButton, WithoutSplinesStillNotifiesAndRedraws) {
   const int redraws = ip->RedrawCount();
-  EXPECT_EQ(Press(kGenerateSurfaceButton), 0);
+  EXPECT_TRUE(Press(kGenerateSurfaceButton));
   EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
   EXPECT_EQ(watcher.parts.size(), 1u);
   EXPECT_EQ(ip->RedrawCount(), redraws + 1);
@@ -72,8 +71,8 @@ TEST_F(GenerateSurfaceButton, WithoutSplinesStillNotifiesAndRedraws) {
 TEST_F(GenerateSurfaceButton, OtherControlsDoNothing) {
   AddRing(0, 30.0f, 10.0f);
   const int redraws = ip->RedrawCount();
-  EXPECT_EQ(Press(254), 0);
-  EXPECT_EQ(Press(1088), 0);
+  EXPECT_FALSE(Press(254));  // no such control
+  EXPECT_TRUE(Press(1088));  // the iterations edit
   EXPECT_EQ(terrain->mesh.getNumFaces(), 0);
   EXPECT_TRUE(watcher.parts.empty());
   EXPECT_EQ(ip->RedrawCount(), redraws);

@@ -6,6 +6,7 @@
 
 #include "host/classdesc.h"
 #include "panels/spline_object_dlg_proc.h"
+#include "support/module_environment.h"
 #include "support/terrain_scene.h"
 #include "terrain/land_object_desc.h"
 
@@ -16,13 +17,14 @@ using scene::Watcher;
 class UpdateButton : public ::testing::Test {
  protected:
   void SetUp() override {
+    scene::UseModuleEnvironment();
     ResetHost();
     ip = GetIObjParam();
     ip->BeginUserCommand();
     terrain = scene::TerrainNode();
     for (int k = 1; k <= 2; ++k) AddRing(k - 1, 30.0f * k, 20.0f - 10.0f * k);
     terrain->pblock->SetValue(land_interations, 0, 2);
-    Press(kLandParametersMap, kGenerateSurfaceButton);
+    EXPECT_TRUE(Press(kLandParametersMap, kGenerateSurfaceButton));
     watcher.ReplaceReference(0, terrain, FALSE);
   }
   void TearDown() override {
@@ -35,11 +37,12 @@ class UpdateButton : public ::testing::Test {
   }
 
   // The click as the host delivers it to a rollout of the edited object.
-  void Press(int map, int control) {
+  BOOL Press(int map, int control) {
     terrain->BeginEditParams(ip, 0, nullptr);
     watcher.parts.clear();
-    EXPECT_TRUE(GetLandObjectDesc()->PressRolloutButton(map, control));
+    const BOOL delivered = GetLandObjectDesc()->PressRolloutButton(map, control);
     terrain->EndEditParams(ip, 0, nullptr);
+    return delivered;
   }
 
   // The first map vertex of the global channel.
@@ -57,7 +60,7 @@ TEST_F(UpdateButton, RemapsTheStoredMeshAndNotifiesWithAnEmptyZoneList) {
   terrain->pblock->SetValue(land_width, 0, 2.5f);  // the mapping changes only at "Update"
   EXPECT_EQ(FirstGlobalUVW(1), before);
 
-  Press(kLandUVWMap, kUpdateZonesButton);
+  EXPECT_TRUE(Press(kLandUVWMap, kUpdateZonesButton));
   EXPECT_NE(FirstGlobalUVW(1), before);
   EXPECT_EQ(terrain->mesh.getNumFaces(), faces);
   ASSERT_EQ(watcher.parts.size(), 1u);
@@ -67,7 +70,7 @@ TEST_F(UpdateButton, RemapsTheStoredMeshAndNotifiesWithAnEmptyZoneList) {
 TEST_F(UpdateButton, OtherControlsAndMessagesDoNothing) {
   terrain->pblock->SetValue(land_width, 0, 2.5f);
   const Point3 before = FirstGlobalUVW(1);
-  Press(kLandUVWMap, 254);
+  EXPECT_FALSE(Press(kLandUVWMap, 254));  // no such control
   UVWMapListDlgProc* proc = GetUVWMapListDlgProc();
   proc->SetThing(terrain);
   EXPECT_EQ(proc->DlgProc(0, nullptr, nullptr, WM_INITDIALOG, kUpdateZonesButton, 0), 0);

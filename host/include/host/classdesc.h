@@ -11,6 +11,7 @@
 #include "host/paramblock.h"
 
 class IObjParam;
+class ParamMap;
 
 class ClassDesc {
  public:
@@ -56,8 +57,11 @@ class ClassDesc2 : public ClassDesc {
   // A reference the owner refuses is reported on stderr and the block freed.
   virtual void MakeAutoParamBlocks(ReferenceMaker* owner);
 
-  // Recorded; while an object is being edited the host can deliver button presses to its
-  // rollouts (PressRolloutButton). The rollouts themselves come with the parameter maps.
+  // Recorded. Begin builds the command panel's rollouts: for every block description with
+  // P_AUTO_UI, every rollout in declaration order, its dialog from HInstance titled with its
+  // string, its map bound to obj's block of that ID. A missing dialog or module instance is
+  // reported on stderr and the other rollouts are still built. End sends each rollout it made
+  // WM_CLOSE, destroys it, then calls its user procedure's DeleteThis.
   virtual void BeginEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags, Animatable* prev);
   virtual void EndEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags, Animatable* next);
 
@@ -66,21 +70,22 @@ class ClassDesc2 : public ClassDesc {
   // The object between BeginEditParams and EndEditParams; none otherwise.
   ReferenceMaker* EditedObject() const { return edited_; }
 
-  // A click on control controlID of the rollout of map mapID: the rollout's user procedure gets
-  // WM_COMMAND with the control in the low word of wParam (BN_CLICKED in the high word), no
-  // map and no window, at the host's current time. FALSE when no object is being edited or no
-  // block of this class has a rollout of that map with a user procedure; *result (when given)
-  // is what the procedure answered.
-  BOOL PressRolloutButton(MapID mapID, int controlID, INT_PTR* result = nullptr);
+  // A mouse click at the centre of control controlID of the open rollout of map mapID,
+  // through the input simulator. FALSE, and nothing delivered, when nothing is edited, no
+  // rollout of that map is open, the dialog has no such control or the control is disabled.
+  BOOL PressRolloutButton(MapID mapID, int controlID);
 
  private:
   friend class ParamBlockDesc2;
   void RemoveParamBlockDesc(ParamBlockDesc2* pbd);
+  void OpenRollouts(ReferenceMaker* obj);
+  void CloseRollouts();
 
   std::vector<ParamBlockDesc2*> blocks_;
   std::vector<EditParamsCall> editCalls_;
   ReferenceMaker* edited_ = nullptr;
   IObjParam* editIp_ = nullptr;
+  std::vector<ParamMap*> rollouts_;
 };
 
 // The host's class registry: every class offered by the loaded modules and by the host itself,

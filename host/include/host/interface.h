@@ -46,8 +46,6 @@ class PickNodeCallback {
   virtual BOOL Filter(INode* node) = 0;
 };
 
-typedef void* HCURSOR_T;  // cursors: the stand-in's pick modes show none of their own
-
 // A command mode that picks nodes in the viewports.
 class PickModeCallback {
  public:
@@ -61,8 +59,8 @@ class PickModeCallback {
   virtual void EnterMode(IObjParam* /*ip*/) {}
   virtual void ExitMode(IObjParam* /*ip*/) {}
   virtual void* GetInterface(ULONG /*id*/) { return nullptr; }
-  virtual HCURSOR_T GetDefCursor(IObjParam* /*ip*/) { return nullptr; }
-  virtual HCURSOR_T GetHitCursor(IObjParam* /*ip*/) { return nullptr; }
+  virtual HCURSOR GetDefCursor(IObjParam* /*ip*/) { return nullptr; }
+  virtual HCURSOR GetHitCursor(IObjParam* /*ip*/) { return nullptr; }
   virtual PickNodeCallback* GetFilter() { return nullptr; }
   virtual BOOL AllowMultiSelect() { return FALSE; }
 };
@@ -119,6 +117,8 @@ class Interface {
 
   void RedrawViews(TimeValue t, DWORD vpFlags = REDRAW_NORMAL, ReferenceTarget* change = nullptr);
   int RedrawCount() const { return redraws_; }
+  // The application font: the window system's built-in one.
+  HFONT GetAppHFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
   // The time and flags of the last RedrawViews.
   TimeValue LastRedrawTime() const { return lastRedrawTime_; }
   DWORD LastRedrawFlags() const { return lastRedrawFlags_; }

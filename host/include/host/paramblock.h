@@ -231,7 +231,7 @@ class ParamBlockDesc2 {
   int IDtoIndex(ParamID id) const;
   const ParamDef* GetParamDef(ParamID id) const;
 
-  // Asks the open rollouts to show the block's values again; counted here.
+  // Every open map of this description shows its block's values again; counted here.
   void InvalidateUI(ParamID id = -1);
   int InvalidateUICount() const { return invalidations_; }
 

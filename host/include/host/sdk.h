@@ -21,6 +21,7 @@
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
+#include "host/parammap.h"
 #include "host/polyshape.h"
 #include "host/shading.h"
 #include "host/uvwmapper.h"

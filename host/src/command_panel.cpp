@@ -1,0 +1,184 @@
+// The command panel: a host window whose rollouts stack top to bottom, each under a title bar.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "host/classdesc.h"
+#include "param_map.h"
+
+namespace {
+
+constexpr const char* kPanelClass = "HostCommandPanel";
+constexpr int kPanelWidth = 172;
+constexpr int kMargin = 4;
+constexpr int kTitleHeight = 17;
+
+std::vector<ParamMap*>& OpenMaps() {
+  static std::vector<ParamMap*> maps;
+  return maps;
+}
+
+HWND& PanelWindow() {
+  static HWND panel = nullptr;
+  return panel;
+}
+
+void PaintTitles(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
+  SetDCPenColor(dc, RGB(90, 90, 90));
+  SetDCBrushColor(dc, RGB(175, 175, 190));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  for (ParamMap* map : OpenMaps()) {
+    RECT r;
+    GetWindowRect(map->GetHWnd(), &r);
+    POINT p{r.left, r.top};
+    ScreenToClient(hwnd, &p);
+    const int top = p.y - kTitleHeight;
+    Rectangle(dc, kMargin, top, kPanelWidth - kMargin, top + kTitleHeight - 2);
+    const std::string& title = map->Title();
+    SIZE extent{0, 0};
+    GetTextExtentPoint32A(dc, title.c_str(), static_cast<int>(title.size()), &extent);
+    TextOutA(dc, (kPanelWidth - extent.cx) / 2, top + 1, title.c_str(),
+             static_cast<int>(title.size()));
+  }
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT) {
+    PaintTitles(hwnd);
+    return 0;
+  }
+  if (msg == WM_NCDESTROY && PanelWindow() == hwnd) PanelWindow() = nullptr;
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// Rollouts in opening order, each under its title; the panel as tall as they need.
+void Stack() {
+  int y = kMargin;
+  for (ParamMap* map : OpenMaps()) {
+    RECT r;
+    GetWindowRect(map->GetHWnd(), &r);
+    y += kTitleHeight;
+    MoveWindow(map->GetHWnd(), kMargin + 1, y, r.right - r.left, r.bottom - r.top, TRUE);
+    ShowWindow(map->GetHWnd(), SW_SHOW);
+    y += r.bottom - r.top + kMargin;
+  }
+  MoveWindow(GetCommandPanelWindow(), 0, 0, kPanelWidth, std::max(y, 2 * kMargin), TRUE);
+  InvalidateRect(GetCommandPanelWindow(), nullptr, TRUE);
+}
+
+std::string RolloutTitle(HINSTANCE module, int stringID) {
+  char text[256] = "";
+  LoadStringA(module, static_cast<UINT>(stringID), text, sizeof text);
+  return text;
+}
+
+}  // namespace
+
+HWND GetCommandPanelWindow() {
+  HWND& panel = PanelWindow();
+  if (panel != nullptr && IsWindow(panel)) return panel;
+  static const bool registered = [] {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = PanelProc;
+    wc.lpszClassName = kPanelClass;
+    wc.hbrBackground = GetSysColorBrush(15);  // COLOR_BTNFACE
+    return RegisterClassA(&wc) != 0;
+  }();
+  (void)registered;
+  panel = CreateWindowExA(0, kPanelClass, "Command Panel", WS_VISIBLE, 0, 0, kPanelWidth,
+                          2 * kMargin, nullptr, nullptr, nullptr, nullptr);
+  return panel;
+}
+
+std::vector<RolloutInfo> CommandPanelRollouts() {
+  std::vector<RolloutInfo> out;
+  for (ParamMap* map : OpenMaps()) {
+    out.push_back(RolloutInfo{map->GetHWnd(), map->Title(), map->Rollout().dialogID,
+                              map->Rollout().mapID, map->Owner(), map});
+  }
+  return out;
+}
+
+HWND FindRollout(const char* title) {
+  for (ParamMap* map : OpenMaps()) {
+    if (title != nullptr && map->Title() == title) return map->GetHWnd();
+  }
+  return nullptr;
+}
+
+void PanelAdd(ParamMap* map) {
+  OpenMaps().push_back(map);
+  Stack();
+}
+
+void PanelRemove(ParamMap* map) {
+  auto& maps = OpenMaps();
+  maps.erase(std::remove(maps.begin(), maps.end(), map), maps.end());
+  Stack();
+}
+
+ParamMap* PanelFind(ClassDesc2* owner, MapID mapID) {
+  for (ParamMap* map : OpenMaps()) {
+    if (map->Owner() == owner && map->Rollout().mapID == mapID) return map;
+  }
+  return nullptr;
+}
+
+void InvalidateOpenMaps(ParamBlockDesc2* desc) {
+  for (ParamMap* map : OpenMaps()) {
+    if (map->Desc() == desc) map->Invalidate();
+  }
+}
+
+// ---- The descriptor's side ---------------------------------------------------------------
+
+void ClassDesc2::OpenRollouts(ReferenceMaker* obj) {
+  for (ParamBlockDesc2* pbd : blocks_) {
+    if (!pbd->HasFlag(P_AUTO_UI)) continue;
+    for (int i = 0; i < pbd->NumRollouts(); ++i) {
+      const ParamRollout& r = pbd->GetRollout(i);
+      HINSTANCE module = HInstance();
+      if (module == nullptr) {
+        std::fprintf(stderr, "host: class %s has no module instance for dialog %d\n", ClassName(),
+                     r.dialogID);
+        continue;
+      }
+      auto map = std::make_unique<ParamMap>(this, pbd, r, obj->GetParamBlockByID(pbd->ID()));
+      if (!map->Open(module, GetCommandPanelWindow(), RolloutTitle(module, r.titleStringID)))
+        continue;
+      PanelAdd(map.get());
+      rollouts_.push_back(map.release());
+    }
+  }
+}
+
+void ClassDesc2::CloseRollouts() {
+  std::vector<ParamMap*> maps;
+  maps.swap(rollouts_);
+  for (ParamMap* map : maps) {
+    map->Close();
+    PanelRemove(map);
+    delete map;
+  }
+}
+
+BOOL ClassDesc2::PressRolloutButton(MapID mapID, int controlID) {
+  if (edited_ == nullptr) return FALSE;
+  ParamMap* map = PanelFind(this, mapID);
+  if (map == nullptr) return FALSE;
+  HWND control = GetDlgItem(map->GetHWnd(), controlID);
+  if (control == nullptr || !IsWindowEnabled(control) || !IsWindowVisible(control)) return FALSE;
+  RECT r;
+  GetClientRect(control, &r);
+  Win32Click(control, r.right / 2, r.bottom / 2);
+  return TRUE;
+}

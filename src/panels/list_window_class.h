@@ -1,0 +1,11 @@
+// The list views' window classes, one per list, registered when the library loads.
+#pragma once
+
+#include <windows.h>
+
+// Class style 0 (a double click is two clicks), no cursor, no background brush. Results are not
+// looked at; the classes are never unregistered. Order: spline, platform, insert, UVW map.
+void RegisterListClasses();
+
+// A list window's procedure: its model's ListWndProc once attached, DefWindowProcA before.
+LRESULT CALLBACK StaticListWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
