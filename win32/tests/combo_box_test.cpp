@@ -7,43 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "support/test_windows.h"
+
 namespace {
-
-struct Command {
-  int id;
-  int code;
-  LPARAM lParam;
-};
-
-std::vector<Command>& Commands() {
-  static std::vector<Command> commands;
-  return commands;
-}
-
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) {
-    Commands().push_back({LOWORD(wParam), HIWORD(wParam), lParam});
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
 
 class ComboBox : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    WNDCLASSEXA parentClass{};
-    parentClass.cbSize = sizeof(WNDCLASSEXA);
-    parentClass.lpfnWndProc = ParentProc;
-    parentClass.lpszClassName = "ComboTestParent";
-    RegisterClassExA(&parentClass);
+  void SetUp() override {
+    win32_test::resetTestState();
+    win32_test::registerTestClasses();
+    parent = win32_test::topWindow(300, 200);
+  }
+  void TearDown() override {
+    DestroyWindow(parent);
+    win32_test::resetTestState();
   }
 
-  void SetUp() override {
-    parent = CreateWindowExA(0, "ComboTestParent", "", WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
-                             nullptr, nullptr);
-    Commands().clear();
-  }
-  void TearDown() override { DestroyWindow(parent); }
+  // The combo box's notifications to its parent: (id, code) with the box's window.
+  static std::vector<win32_test::Logged> Commands() { return win32_test::logged(WM_COMMAND); }
 
   HWND MakeCombo(DWORD style, int id = 275) {
     return CreateWindowExA(0, WC_COMBOBOXA, "", WS_CHILD | WS_VISIBLE | style, 10, 10, 120, 100,
@@ -146,13 +127,13 @@ TEST_F(ComboBox, AChoiceOpensChangesAndClosesTheList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
-    Commands().clear();
+    win32_test::messageLog().clear();
     EXPECT_TRUE(c.choice == -1 ? Win32OpenCloseCombo(combo)
                                : Win32ChooseComboItem(combo, c.choice));
     std::vector<int> codes;
-    for (const Command& command : Commands()) {
-      codes.push_back(command.code);
-      EXPECT_EQ(command.id, 275);
+    for (const win32_test::Logged& command : Commands()) {
+      codes.push_back(HIWORD(command.wParam));
+      EXPECT_EQ(LOWORD(command.wParam), 275);
       EXPECT_EQ(command.lParam, self);
     }
     EXPECT_EQ(codes, c.codes);
