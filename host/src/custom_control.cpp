@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "custom_control_state.h"
+#include "host/color_swatch.h"
 
 namespace custcont {
 
@@ -86,6 +87,7 @@ void RegisterCustomControlClasses() {
     RegisterControlClass(CUSTBUTTONWINDOWCLASS, custcont::ButtonProc);
     RegisterControlClass(CUSTEDITWINDOWCLASS, custcont::EditProc);
     RegisterControlClass(SPINNERWINDOWCLASS, custcont::SpinnerProc);
+    RegisterControlClass(COLORSWATCHWINDOWCLASS, custcont::SwatchProc);
     return true;
   }();
   (void)registered;

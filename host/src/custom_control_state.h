@@ -69,6 +69,7 @@ void PaintFrame(HWND hwnd, HDC dc, COLORREF fill, const char* text, bool enabled
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK SpinnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK SwatchProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // The link between a spinner and its edit. The edit shows text without notifying; a spinner
 // takes an entry typed into its edit and answers whether it was a number.

@@ -138,6 +138,10 @@ const TCHAR* GradientEdgeClassDesc::Category() {
   return GetString(IDS_CATEGORY);
 }
 
+HINSTANCE GradientEdgeClassDesc::HInstance() {
+  return GetModuleInstance();
+}
+
 ParamBlockDesc2* GetGradientEdgeBlockDesc() {
   TakeBlockName();
   return &BlockDescInstance();

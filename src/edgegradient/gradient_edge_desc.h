@@ -16,6 +16,8 @@ class GradientEdgeClassDesc : public ClassDesc2 {
   Class_ID ClassID() override { return kGradientEdgeClassID; }
   const TCHAR* Category() override;
   const TCHAR* InternalName() override { return "RidgeweaveBorder"; }
+  // Where the host finds the map's rollout template.
+  HINSTANCE HInstance() override;
 };
 
 // The descriptor, with the map's block description registered with it.

@@ -1,8 +1,10 @@
-// The window classes the library registers when it loads.
+// The window classes the library registers when it loads: the four list views, then the ramp
+// control.
+#include "edgegradient/gradient_ramp_control.h"
 #include "panels/list_window_class.h"
 #include "plugin/class_registration.h"
 
-// The ramp control's class joins with the texture-map rollout.
 void RegisterWindowClasses() {
   RegisterListClasses();
+  RegisterGradientRampClass();
 }

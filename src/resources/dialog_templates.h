@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "resources/gradient_edge_dialog.h"
 #include "resources/resource.h"
 
 namespace resources {
@@ -118,6 +119,9 @@ inline constexpr Win32DialogControl uvwMapControls[] = {
 };
 
 inline constexpr Win32DialogTemplate dialogTemplates[] = {
+    // Edge-gradient texture map
+    {IDD_GRADIENT_EDGE, WS_CHILD | WS_VISIBLE | DS_SETFONT | DS_FIXEDSYS, 0, 0, 0, 219, 275,
+     nullptr, "MS Shell Dlg", 8, gradientEdgeControls, std::size(gradientEdgeControls)},
     // Draping modifier
     {IDD_TERRAFOLD, DS_SETFONT | WS_CHILD | WS_VISIBLE, 0, 0, 0, 108, 26, nullptr, "MS Sans Serif",
      8, terrafoldControls, std::size(terrafoldControls)},

@@ -83,6 +83,20 @@
 #define IDC_MATID_DIFFERENCE 262
 #define IDC_MATID_RANGE 267
 
+// Edge-gradient texture map: the controls its rollout handler drives
+#define IDC_RAMP 259
+#define IDC_IN_CURVE 275
+#define IDC_OUT_CURVE 277
+#define IDC_BASE_COLOR 284
+#define IDC_TRANSPARENT_COLOR 287
+#define IDC_BASE_MAP 289
+#define IDC_TRANSPARENT_MAP 293
+#define IDC_BASE_MAP_ON 248
+#define IDC_WORLD_UNITS 251
+#define IDC_TRANSPARENT_MAP_ON 255
+#define IDC_POS_EDIT 300
+#define IDC_POS_SPIN 309
+
 // Draping modifier: its rollout, the rollout's title and the terrain pick button
 #define IDS_PARAM 5
 #define IDD_TERRAFOLD 124

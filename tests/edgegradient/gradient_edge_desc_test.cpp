@@ -6,6 +6,7 @@
 #include "edgegradient/gradient_edge_desc.h"
 #include "edgegradient/gradient_edge_fixture.h"
 #include "edgegradient/gradient_edge_params.h"
+#include "resources/resource.h"
 
 using namespace gradient_edge_test;
 
@@ -24,6 +25,8 @@ TEST_F(GradientEdgeDescTest, DescriptorAnswersTheMapsIdentity) {
   EXPECT_STREQ(cd->InternalName(), "RidgeweaveBorder");
   EXPECT_EQ(cd->SuperClassID(), 0xC10u);
   EXPECT_EQ(cd->ClassID(), Class_ID(0x51DC051A, 0x866D966F));
+  EXPECT_EQ(cd->HInstance(), GetModuleInstance());
+  EXPECT_NE(Win32FindDialogTemplate(cd->HInstance(), IDD_GRADIENT_EDGE), nullptr);
 }
 
 TEST_F(GradientEdgeDescTest, CreateMakesTheSameMapWhetherLoadingOrNot) {

@@ -53,8 +53,15 @@ TEST_F(TerrafoldDialogs, EveryDialogOpensWithTheControlsThePartsName) {
       {151, 1138, "SpinnerControl", nullptr},
       {151, 1136, "SpinnerControl", nullptr},
       {151, 1179, "UVWMapListBoxView", nullptr},
+      {101, 259, "CustGradientRamp", nullptr},
+      {101, 275, "ComboBox", nullptr},
+      {101, 277, "ComboBox", nullptr},
+      {101, 284, "ColorSwatch", nullptr},
+      {101, 289, "CustButton", "None"},
+      {101, 241, "Button", "Complanar faces, \xB0:"},
+      {101, 309, "SpinnerControl", nullptr},
   };
-  for (int dialogID : {124, 125, 148, 149, 150, 151}) {
+  for (int dialogID : {124, 125, 148, 149, 150, 151, 101}) {
     SCOPED_TRACE(dialogID);
     HWND dialog =
         CreateDialogParamA(instance, MAKEINTRESOURCEA(dialogID), GetCommandPanelWindow(), Quiet, 0);

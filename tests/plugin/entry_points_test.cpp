@@ -38,4 +38,14 @@ TEST_F(EntryPoint, OnlyTheAttachStoresTheHandleAndEveryReasonAnswersTrue) {
   EXPECT_STREQ(GetString(IDS_LIBDESCRIPTION), "Terrafold");
 }
 
+// The ramp control's class comes with the attach, under the module's own instance.
+TEST_F(EntryPoint, AttachRegistersTheRampControlClass) {
+  ASSERT_TRUE(DllMain(module, DLL_PROCESS_ATTACH, nullptr));
+  WNDCLASSEXA info{};
+  info.cbSize = sizeof(WNDCLASSEXA);
+  ASSERT_TRUE(GetClassInfoExA(module, "CustGradientRamp", &info));
+  EXPECT_EQ(info.hInstance, module);
+  EXPECT_EQ(info.hCursor, LoadCursorA(nullptr, IDC_ARROW));
+}
+
 }  // namespace

@@ -93,6 +93,7 @@ struct SIZE {
 };
 
 // The rest of the stand-in: each area in its own header.
+#include "win32/combo_box.h"
 #include "win32/kernel.h"
 #include "win32/simulator.h"
 #include "win32/user.h"

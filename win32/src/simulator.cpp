@@ -121,6 +121,10 @@ void scrollMessage(HWND window, int code, int position) {
 
 }  // namespace
 
+void win32::runActionHook() {
+  startAction();
+}
+
 void Win32SetActionHook(std::function<void()> hook) {
   simulator().hook = std::move(hook);
 }

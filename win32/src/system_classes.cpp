@@ -25,6 +25,7 @@ void ensureSystemClasses() {
   std::call_once(once, [] {
     registerSystemClass(WC_BUTTONA, buttonProcedure, 0);
     registerSystemClass(WC_STATICA, staticProcedure, 0);
+    registerSystemClass(WC_COMBOBOXA, comboBoxProcedure, sizeof(LONG_PTR));
     registerSystemClass(WIN32_DIALOG_CLASS, DefDlgProcA, DLGWINDOWEXTRA);
   });
 }

@@ -9,7 +9,7 @@
 
 namespace win32 {
 
-// Registers "Button", "Static" and the dialog class once.
+// Registers "Button", "Static", "ComboBox" and the dialog class once.
 void ensureSystemClasses();
 
 // The queue drops the messages of windows that are destroyed.
@@ -30,5 +30,9 @@ bool eraseWithClassBrush(HWND window, HDC dc);
 // The window procedures of the standard controls.
 LRESULT CALLBACK buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK staticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK comboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The simulator's action hook, for actions outside the simulator's own file.
+void runActionHook();
 
 }  // namespace win32
