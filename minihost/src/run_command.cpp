@@ -19,6 +19,7 @@
 #include "step_runner.h"
 #include "terrain_check.h"
 #include "texture_map_builder.h"
+#include "ui_step.h"
 #include "viewport_picture.h"
 
 namespace {
@@ -85,6 +86,7 @@ int RunScene(const SceneDescription& scene, const RunOptions& options) {
   // 2. What only the loaded classes can tell: the classes and their blocks' ranges.
   CheckTerrainsAgainstModule(scene);
   CheckMapsAgainstModule(scene);
+  CheckUiStepsAgainstModule(scene);
   Interface* ip = GetCOREInterface();
   // Holds the built maps through the reload, when no node holds them.
   SceneMaps maps;

@@ -29,15 +29,20 @@ struct UiStepDescription {
   std::optional<int> thumbTo;         // scroll: drag the thumb to this position
   int pixels = 0;                     // spin: pixels up (positive) or down
   bool cancel = false;                // spin: cancel with a right click instead of releasing
-  std::vector<std::array<float, 3>> points;  // create: world points on the construction plane
-  std::string name;                          // create: the new node's name; empty: the host's
+  std::vector<std::array<float, 3>> points;   // create: world points on the construction plane
+  std::string name;                           // create: the new node's name; empty: the host's
+  std::optional<std::array<float, 3>> point;  // viewport_click: a world point instead of a node
 };
 
 // Whether kind is one of these steps; its fields read into out.
 bool IsUiStepKind(const std::string& kind);
 void ReadUiStep(const JsonCursor& value, StepDescription& out);
-// Whether the step names a node (edit, viewport_click).
+// Whether the step names a node (edit, viewport_click); viewport_click may give a point instead.
 bool UiStepNamesNode(const std::string& kind);
+// Checks every step against the loaded classes: that the rollouts and controls it names exist
+// and that each control takes what its step does to it. Throws SceneError for the first that
+// does not.
+void CheckUiStepsAgainstModule(const SceneDescription& scene);
 // Runs the step; false when it is not one of these. Throws std::runtime_error when the step
 // cannot be carried out (a missing rollout or control, a disabled control, a node that cannot
 // be clicked), OutputError when a picture cannot be written.

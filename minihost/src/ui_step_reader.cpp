@@ -71,6 +71,10 @@ void ReadPoints(const JsonCursor& v, StepDescription& out) {
     out.ui.points.push_back({p.x, p.y, p.z});
   }
 }
+void ReadPoint(const JsonCursor& v, StepDescription& out) {
+  const Coord3 p = v.Point();
+  out.ui.point = std::array<float, 3>{p.x, p.y, p.z};
+}
 void ReadName(const JsonCursor& v, StepDescription& out) {
   out.ui.name = v.NonEmptyString();
 }
@@ -122,8 +126,11 @@ constexpr std::array<FieldSpec<StepDescription>, 5> kType = {{{"kind", true, Rea
                                                               {"rollout", true, ReadRollout},
                                                               {"control", true, ReadControl},
                                                               {"text", true, ReadText}}};
-constexpr std::array<FieldSpec<StepDescription>, 3> kViewportClick = {
-    {{"kind", true, ReadKind}, {"node", true, ReadNode}, {"button", false, ReadButton}}};
+constexpr std::array<FieldSpec<StepDescription>, 4> kViewportClick = {
+    {{"kind", true, ReadKind},
+     {"node", false, ReadNode},
+     {"point", false, ReadPoint},
+     {"button", false, ReadButton}}};
 constexpr std::array<FieldSpec<StepDescription>, 5> kSnapshot = {{{"kind", true, ReadKind},
                                                                   {"panel", false, ReadPanel},
                                                                   {"rollout", false, ReadRollout},
@@ -203,6 +210,8 @@ void ReadUiStep(const JsonCursor& value, StepDescription& out) {
   ReadFields<StepDescription>(value, k->fields, out);
   if (out.kind == "scroll" && out.ui.part.empty() == !out.ui.thumbTo.has_value())
     value.Fail("give either \"part\" or \"thumb_to\"");
+  if (out.kind == "viewport_click" && out.node.empty() == !out.ui.point.has_value())
+    value.Fail("give either \"node\" or \"point\"");
   if (out.kind == "snapshot" && out.ui.control >= 0 && out.ui.rollout.empty())
     value.Fail("a control is named in a rollout: give \"rollout\" too");
 }

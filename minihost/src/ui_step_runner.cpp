@@ -17,6 +17,7 @@
 #include "step_runner.h"
 #include "terrain_class.h"
 #include "ui_step.h"
+#include "value_text.h"
 
 namespace {
 
@@ -154,9 +155,25 @@ bool PixelOfNode(Interface* ip, INode* node, IPoint2& out) {
   return false;
 }
 
+// A world point is clicked at the pixel it lands on in the framed view.
+void ViewportClickPoint(ViewExp* vpt, const StepDescription& step) {
+  const std::array<float, 3>& w = *step.ui.point;
+  const std::string point =
+      "(" + ShortestText(w[0]) + ", " + ShortestText(w[1]) + ", " + ShortestText(w[2]) + ")";
+  const IPoint2 p = vpt->MapWorldToPixel(Point3(w[0], w[1], w[2]));
+  if (p.x < 0 || p.y < 0 || p.x >= vpt->Width() || p.y >= vpt->Height())
+    throw std::runtime_error("viewport_click: the point " + point + " is outside the viewport");
+  Win32Click(vpt->GetHWnd(), p.x, p.y, Button(step.ui));
+  std::printf("viewport_click %s at (%d, %d)\n", point.c_str(), p.x, p.y);
+}
+
 void ViewportClick(Interface* ip, const StepDescription& step, const StepContext& context) {
   ViewExp* vpt = ip->GetActiveViewExp();
   FrameAndDrawScene(*ip, *vpt);
+  if (step.ui.point) {
+    ViewportClickPoint(vpt, step);
+    return;
+  }
   INode* node = context.nodes.at(step.node);
   IPoint2 p;
   if (!PixelOfNode(ip, node, p))

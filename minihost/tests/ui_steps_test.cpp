@@ -69,14 +69,28 @@ TEST(UiSteps, CreateClicksTheWorldPointsInTheViewportAndNamesTheNode) {
   EXPECT_NE(load.out.find("\"New\""), std::string::npos) << load.out;
 }
 
-TEST(UiSteps, AStepOnAMissingControlFailsTheRun) {
+// The rollout exists in the module, but nothing is edited, so none is open.
+TEST(UiSteps, AStepOnARolloutThatIsNotOpenFailsTheRun) {
   ScratchFolder folder;
   folder.Write("s.json", Scene(R"(
-      {"kind": "edit", "node": "Land"},
-      {"kind": "click", "panel": "command", "rollout": "Parameters", "control": 999})"));
+      {"kind": "click", "panel": "command", "rollout": "Parameters", "control": 253})"));
   const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.err.find("the rollout \"Parameters\" has no control 999"), std::string::npos)
+  EXPECT_NE(run.err.find("no rollout \"Parameters\" is open"), std::string::npos) << run.err;
+}
+
+TEST(UiSteps, AViewportClickAtAWorldPointClicksWhereThePointLands) {
+  ScratchFolder folder;
+  folder.Write("s.json", Scene(R"(
+      {"kind": "viewport_click", "point": [0, 0, 0]},
+      {"kind": "viewport_click", "point": [20, -20, 0], "button": "right"},
+      {"kind": "viewport_click", "point": [5000, 0, 0]})"));
+  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+  EXPECT_EQ(run.status, 1) << run.err;
+  // The view frames the ring with a margin, so its centre and corner land inside, apart.
+  EXPECT_NE(run.out.find("viewport_click (0, 0, 0) at ("), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("viewport_click (20, -20, 0) at ("), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("the point (5000, 0, 0) is outside the viewport"), std::string::npos)
       << run.err;
 }
 
@@ -103,6 +117,34 @@ TEST(UiSteps, BadStepsAreRefusedBeforeAnythingIsBuilt) {
        "give either"},
       {"a control without its rollout", R"({"kind": "snapshot", "control": 3, "file": "a.png"})",
        "give \"rollout\" too"},
+      {"missing rollout", R"({"kind": "click", "rollout": "Nowhere", "control": 253})",
+       "s.json: /steps/0/rollout: no loaded class has a rollout \"Nowhere\""},
+      {"missing control", R"({"kind": "click", "rollout": "Parameters", "control": 999})",
+       "s.json: /steps/0/control: the rollout \"Parameters\" has no control 999"},
+      {"a snapshot of a missing control",
+       R"({"kind": "snapshot", "rollout": "Splines", "control": 253, "file": "a.png"})",
+       "has no control 253"},
+      {"text typed into a button",
+       R"({"kind": "type", "rollout": "Parameters", "control": 253, "text": "4"})",
+       "control 253 of the rollout \"Parameters\" (CustButton) takes no typed text"},
+      {"a click on a label", R"({"kind": "click", "rollout": "Parameters", "control": 2983})",
+       "(Static) takes no click"},
+      {"a spin of an edit",
+       R"({"kind": "spin", "rollout": "Parameters", "control": 1090, "pixels": 2})",
+       "(CustEdit) is not a spinner"},
+      {"a scroll of a button",
+       R"({"kind": "scroll", "rollout": "Splines", "control": 1022, "part": "line_up"})",
+       "has no scroll bar"},
+      {"a wheel on a spinner",
+       R"({"kind": "wheel", "rollout": "Parameters", "control": 1089, "delta": 120})",
+       "(SpinnerControl) takes no wheel"},
+      {"a modifier the node lacks", R"({"kind": "edit", "node": "Land", "modifier": 0})",
+       "the node \"Land\" has 0 modifiers"},
+      {"a viewport click with neither node nor point", R"({"kind": "viewport_click"})",
+       "give either \"node\" or \"point\""},
+      {"a viewport click with both",
+       R"({"kind": "viewport_click", "node": "Land", "point": [0, 0, 0]})",
+       "give either \"node\" or \"point\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

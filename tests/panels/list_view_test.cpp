@@ -256,6 +256,74 @@ TEST_F(ListViews, NewPlatformAndUVWItemsShowTheirDefaultSettings) {
   EXPECT_EQ(RowText(list, 0), "Road | mc: 2 | o:1.00 | w: 1.00 | a:0.00");
 }
 
+// Row 1 of each member, unselected, under a row 0 of another colour: the swatch's outline and
+// fill where the member draws it, and each text line at its place.
+TEST_F(ListViews, EachMemberDrawsItsSwatchAndTextsWhereItsRowsLie) {
+  struct Line {
+    int dy;
+    const char* text;
+  };
+  struct Member {
+    const char* name;
+    int dialog;
+    ParamID table;
+    int rowHeight;
+    RECT swatch;  // relative to the row's top; right and bottom excluded
+    std::vector<Line> lines;
+  };
+  const Member members[] = {
+      {"insert", IDD_INSERT, land_insert_node, 15, {3, 4, 9, 13}, {{2, "B"}}},
+      {"platform",
+       IDD_PLATFORMS,
+       land_platform_node,
+       30,
+       {3, 3, 9, 29},
+       {{3, "B"}, {16, "45.0/45.0   2/3/4"}}},
+      {"spline", IDD_SPLINES, land_spline_node, 15, {3, 4, 9, 13}, {{2, "B"}}},
+      {"UVW map",
+       IDD_UVWMAP,
+       land_uvw_node,
+       15,
+       {2, 3, 9, 16},
+       {{0, "B | mc: 2 | o:1.00 | w: 1.00 | a:0.00"}}},
+  };
+  ListView* models[] = {&insert, &platform, &spline, &uvw};
+  const COLORREF wire = RGB(200, 120, 40);
+  for (std::size_t m = 0; m < std::size(members); ++m) {
+    const Member& member = members[m];
+    SCOPED_TRACE(member.name);
+    Put(member.table, 0, "A")->SetWireColor(RGB(10, 200, 30));
+    Put(member.table, 1, "B")->SetWireColor(wire);
+    Open(member.dialog, models[m]);
+    const int y = member.rowHeight;
+    const RECT& sw = member.swatch;
+    const int mid = y + (sw.top + sw.bottom) / 2;
+    EXPECT_EQ(Pixel(sw.left, mid), RGB(0, 0, 0));
+    EXPECT_EQ(Pixel(sw.right - 1, mid), RGB(0, 0, 0));
+    EXPECT_EQ(Pixel(sw.left + 1, y + sw.top), RGB(0, 0, 0));
+    EXPECT_EQ(Pixel(sw.left + 1, y + sw.bottom - 1), RGB(0, 0, 0));
+    EXPECT_EQ(Pixel(sw.left + 1, y + sw.top + 1), wire);
+    EXPECT_EQ(Pixel(sw.right - 2, y + sw.bottom - 2), wire);
+    EXPECT_EQ(Pixel(sw.right, mid), RGB(220, 220, 220));
+    EXPECT_EQ(Pixel(sw.left + 1, y + sw.top - 1), RGB(220, 220, 220));
+    const std::vector<Win32TextLogEntry> log = Win32WindowTextLog(list);
+    for (const Line& line : member.lines) {
+      SCOPED_TRACE(line.text);
+      bool found = false;
+      for (const Win32TextLogEntry& e : log) {
+        if (e.y != y + line.dy) continue;
+        found = true;
+        EXPECT_EQ(e.x, 11);
+        EXPECT_EQ(e.text, line.text);
+        EXPECT_EQ(e.textColor, RGB(0, 0, 0));
+      }
+      EXPECT_TRUE(found);
+    }
+    DestroyWindow(dialog);
+    dialog = nullptr;
+  }
+}
+
 TEST_F(ListViews, MovesAndPerItemWritesRepaintTheRows) {
   Put(land_insert_node, 0, "A");
   Put(land_insert_node, 1, "B");
@@ -287,6 +355,20 @@ TEST_F(ListViews, AStaleSplineEntryIsAnEmptyRowThatCanStillBeClickedAndRemoved) 
 }
 
 TEST_F(ListViews, AFullSplineListAndRefusedAddsChangeNothing) {
+  // Two terrains in each other's spline lists would close a reference cycle: the second add is
+  // refused.
+  INode* otherNode = nullptr;
+  LandObject* other = scene::TerrainNode(&otherNode);
+  ASSERT_TRUE(other->pblock->SetValue(land_spline_node, 0, terrainNode, 0));
+  OpenSpline();
+  commands = 0;
+  spline.AddNode(otherNode);
+  EXPECT_EQ(pb->GetINode(land_spline_node, 0, 0), nullptr);
+  EXPECT_EQ(spline.count, 0);
+  EXPECT_EQ(commands, 0);
+  EXPECT_EQ(other->pblock->GetINode(land_spline_node, 0, 0), terrainNode);
+  DestroyWindow(dialog);
+
   for (int slot = 0; slot < kLandListSlots; ++slot) Put(land_spline_node, slot, "S");
   OpenSpline();
   ASSERT_EQ(spline.count, kLandListSlots);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/support/generation_bits.h"
 #include "host/classdesc.h"
 #include "support/module_environment.h"
 #include "support/terrain_scene.h"
@@ -58,6 +59,57 @@ TEST_F(GenerateSurfaceButton, BuildsThenNotifiesThenRedraws) {
   ASSERT_EQ(watcher.parts.size(), 1u);
   EXPECT_EQ(watcher.parts[0], PART_ALL);
   EXPECT_EQ(ip->RedrawCount(), redraws + 1);
+}
+
+// Notes, at the change notification, how much of the generation's progress and how many
+// redraws had already happened.
+class ProgressAtChange : public scene::Watcher {
+ public:
+  RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle from, PartID& partID,
+                             RefMessage message) override {
+    if (message == REFMSG_CHANGE && progress.empty()) {
+      progress = GetCOREInterface()->ProgressRecords();
+      redraws = GetCOREInterface()->RedrawCount();
+    }
+    return Watcher::NotifyRefChanged(changeInt, from, partID, message);
+  }
+  std::vector<ProgressRecord> progress;
+  int redraws = -1;
+};
+
+TEST_F(GenerateSurfaceButton, TheGenerationsProgressEndsBeforeTheChangeIsNotified) {
+  AddRing(0, 30.0f, 10.0f);
+  AddRing(1, 60.0f, 0.0f);
+  terrain->pblock->SetValue(land_interations, 0, 2);
+  ProgressAtChange early;
+  early.ReplaceReference(0, terrain, FALSE);
+  ip->ClearProgressRecords();
+  const int redraws = ip->RedrawCount();
+  terrain->BeginEditParams(ip, 0, nullptr);
+  EXPECT_TRUE(GetLandObjectDesc()->PressRolloutButton(kLandParametersMap, kGenerateSurfaceButton));
+  terrain->EndEditParams(ip, 0, nullptr);
+  ASSERT_FALSE(early.progress.empty());
+  EXPECT_EQ(early.progress.front().kind, ProgressRecord::kStart);
+  EXPECT_FALSE(early.progress.front().title.empty());
+  EXPECT_EQ(early.progress.back().kind, ProgressRecord::kEnd);
+  EXPECT_EQ(ip->ProgressRecords().size(), early.progress.size());
+  EXPECT_EQ(early.redraws, redraws);
+  EXPECT_EQ(ip->RedrawCount(), redraws + 1);
+  early.DeleteAllRefsFromMe();
+}
+
+TEST_F(GenerateSurfaceButton, TwoClicksGiveTheMeshADirectGenerationGives) {
+  AddRing(0, 30.0f, 10.0f);
+  AddRing(1, 60.0f, 0.0f);
+  scene::Generate(terrain, 2);
+  const Mesh direct = terrain->mesh;
+  ASSERT_GT(direct.getNumFaces(), 0);
+  for (int click = 0; click < 2; ++click) {
+    SCOPED_TRACE(click);
+    ip->BeginUserCommand();
+    EXPECT_TRUE(Press(kGenerateSurfaceButton));
+    EXPECT_TRUE(GenerationBits::SameMesh(terrain->mesh, direct));
+  }
 }
 
 TEST_F(GenerateSurfaceButton, WithoutSplinesStillNotifiesAndRedraws) {
