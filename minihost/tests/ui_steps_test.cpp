@@ -21,6 +21,12 @@ std::string Scene(const std::string& steps) {
          steps + "]}";
 }
 
+// Runs the small scene with the steps, its outputs going to "o" in the folder.
+ProgramRun RunWithSteps(ScratchFolder& folder, const std::string& steps) {
+  folder.Write("s.json", Scene(steps));
+  return RunMinihost(folder, "run s.json --out o" + kModule);
+}
+
 TEST(UiSteps, EditTypeClickAndSnapshotDriveTheRollouts) {
   ScratchFolder folder;
   folder.Write("s.json", Scene(R"(
@@ -72,20 +78,18 @@ TEST(UiSteps, CreateClicksTheWorldPointsInTheViewportAndNamesTheNode) {
 // The rollout exists in the module, but nothing is edited, so none is open.
 TEST(UiSteps, AStepOnARolloutThatIsNotOpenFailsTheRun) {
   ScratchFolder folder;
-  folder.Write("s.json", Scene(R"(
-      {"kind": "click", "panel": "command", "rollout": "Parameters", "control": 253})"));
-  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+  const ProgramRun run = RunWithSteps(
+      folder, R"({"kind": "click", "panel": "command", "rollout": "Parameters", "control": 253})");
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.err.find("no rollout \"Parameters\" is open"), std::string::npos) << run.err;
 }
 
 TEST(UiSteps, AViewportClickAtAWorldPointClicksWhereThePointLands) {
   ScratchFolder folder;
-  folder.Write("s.json", Scene(R"(
+  const ProgramRun run = RunWithSteps(folder, R"(
       {"kind": "viewport_click", "point": [0, 0, 0]},
       {"kind": "viewport_click", "point": [20, -20, 0], "button": "right"},
-      {"kind": "viewport_click", "point": [5000, 0, 0]})"));
-  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+      {"kind": "viewport_click", "point": [5000, 0, 0]})");
   EXPECT_EQ(run.status, 1) << run.err;
   // The view frames the ring with a margin, so its centre and corner land inside, apart.
   EXPECT_NE(run.out.find("viewport_click (0, 0, 0) at ("), std::string::npos) << run.out;
@@ -149,8 +153,7 @@ TEST(UiSteps, BadStepsAreRefusedBeforeAnythingIsBuilt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScratchFolder folder;
-    folder.Write("s.json", Scene(c.step));
-    const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+    const ProgramRun run = RunWithSteps(folder, c.step);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "o"));
