@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "host/image.h"
@@ -73,6 +75,39 @@ TEST(UiSteps, CreateClicksTheWorldPointsInTheViewportAndNamesTheNode) {
   const ProgramRun load = RunMinihost(folder, "load o/s.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
   EXPECT_NE(load.out.find("\"New\""), std::string::npos) << load.out;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// In the modifier's pick mode a right click at a world point changes nothing; a left click
+// there picks the terrain under it, and the pick button shows the new name.
+TEST(UiSteps, AViewportClickAtAPointPicksWithItsButton) {
+  ScratchFolder folder;
+  folder.Write("s.json", R"({"nodes": [
+      {"name": "Ring", "spline": {"polylines": [{"closed": true, "points":
+        [[-20, -20, 0], [20, -20, 0], [20, 20, 0], [-20, 20, 0]]}]}},
+      {"name": "Land", "terrain": {"iterations": 2, "splines": ["Ring"]}},
+      {"name": "Strip", "drape": "Ring", "mesh": {"vertices": [[30, 30, 0], [34, 30, 0],
+        [30, 34, 0]], "faces": [{"verts": [0, 1, 2]}]}}],
+    "steps": [
+      {"kind": "generate", "node": "Land"},
+      {"kind": "edit", "node": "Strip", "modifier": 0},
+      {"kind": "snapshot", "rollout": "Param", "control": 1016, "file": "before.png"},
+      {"kind": "click", "rollout": "Param", "control": 1016},
+      {"kind": "viewport_click", "point": [0, 0, 0], "button": "right"},
+      {"kind": "snapshot", "rollout": "Param", "control": 1016, "file": "right.png"},
+      {"kind": "click", "rollout": "Param", "control": 1016},
+      {"kind": "viewport_click", "point": [0, 0, 0]},
+      {"kind": "snapshot", "rollout": "Param", "control": 1016, "file": "left.png"},
+      {"kind": "end_edit"}]})");
+  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::filesystem::path out = folder.path() / "o";
+  EXPECT_EQ(FileBytes(out / "right.png"), FileBytes(out / "before.png"));
+  EXPECT_NE(FileBytes(out / "left.png"), FileBytes(out / "before.png"));
 }
 
 // The rollout exists in the module, but nothing is edited, so none is open.
