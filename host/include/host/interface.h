@@ -50,6 +50,7 @@ class PickNodeCallback {
 class PickModeCallback {
  public:
   virtual ~PickModeCallback() = default;
+  virtual void* GetInterface(ULONG /*id*/) { return nullptr; }
   virtual BOOL HitTest(IObjParam* ip, HWND hWnd, ViewExp* vpt, IPoint2 m, int flags) = 0;
   // TRUE ends the mode.
   virtual BOOL Pick(IObjParam* ip, ViewExp* vpt) = 0;
@@ -58,7 +59,7 @@ class PickModeCallback {
   virtual BOOL RightClick(IObjParam* /*ip*/, ViewExp* /*vpt*/) { return TRUE; }
   virtual void EnterMode(IObjParam* /*ip*/) {}
   virtual void ExitMode(IObjParam* /*ip*/) {}
-  virtual void* GetInterface(ULONG /*id*/) { return nullptr; }
+  // No cursor of the mode's own: the host keeps its cursors.
   virtual HCURSOR GetDefCursor(IObjParam* /*ip*/) { return nullptr; }
   virtual HCURSOR GetHitCursor(IObjParam* /*ip*/) { return nullptr; }
   virtual PickNodeCallback* GetFilter() { return nullptr; }
