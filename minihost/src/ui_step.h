@@ -33,6 +33,8 @@ struct UiStepDescription {
   std::string name;                          // create: the new node's name; empty: the host's
 };
 
+// Whether title is one of the four rollouts of the terrain's lists (pick, select).
+bool IsListRollout(const std::string& title);
 // Whether kind is one of these steps; its fields read into out.
 bool IsUiStepKind(const std::string& kind);
 void ReadUiStep(const JsonCursor& value, StepDescription& out);
