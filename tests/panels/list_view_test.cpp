@@ -256,6 +256,19 @@ TEST_F(ListViews, NewPlatformAndUVWItemsShowTheirDefaultSettings) {
   EXPECT_EQ(RowText(list, 0), "Road | mc: 2 | o:1.00 | w: 1.00 | a:0.00");
 }
 
+TEST_F(ListViews, MovesAndPerItemWritesRepaintTheRows) {
+  Put(land_insert_node, 0, "A");
+  Put(land_insert_node, 1, "B");
+  OpenInsert();
+  insert.ClickRow(1, false, false);
+  insert.MoveSelected(-1);
+  Win32PumpMessages();
+  EXPECT_EQ(RowText(list, 2), "B");
+  insert.SetOnSelected(land_insert_type, 2);
+  Win32PumpMessages();
+  EXPECT_EQ(RowText(list, 2), "B | hole");
+}
+
 TEST_F(ListViews, AStaleSplineEntryIsAnEmptyRowThatCanStillBeClickedAndRemoved) {
   Put(land_spline_node, 0, "A");
   INode* gone = Put(land_spline_node, 1, "B");
