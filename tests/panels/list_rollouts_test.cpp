@@ -46,11 +46,14 @@ TEST_F(ListRollouts, OpeningShowsAnEmptySelectionWithEachParameterDefault) {
 TEST_F(ListRollouts, TypedValuesAreHeldWithinTheRolloutsLimits) {
   Put(land_insert_node, 0, "A");
   Put(land_uvw_node, 0, "U");
+  Put(land_platform_node, 0, "P");
   Open();
   HWND insert = Rollout("Insert");
   HWND uvw = Rollout("UVWMap");
+  HWND platforms = Rollout("Platforms");
   ClickRow(insert, kInsertList, 0);
   ClickRow(uvw, kUVWMapList, 0);
+  ClickRow(platforms, kPlatformList, 0);
   struct Case {
     HWND dialog;
     int edit;
@@ -65,6 +68,13 @@ TEST_F(ListRollouts, TypedValuesAreHeldWithinTheRolloutsLimits) {
       {uvw, IDC_MAP_CH_EDIT, "120", land_map_ch, true, 99},
       {uvw, IDC_UVW_WIDTH_EDIT, "0", land_uvw_width, false, 0.001f},
       {uvw, IDC_UVW_ANGLE_EDIT, "400", land_uvw_angle, false, 360},
+      {uvw, IDC_UVW_ZONE_EDIT, "-3", land_uvw_zone, false, 0.001f},
+      {uvw, IDC_UVW_ZONE_EDIT, "2e7", land_uvw_zone, false, 1e7f},
+      {platforms, IDC_SLOPE_UP_EDIT, "90", land_slope_up, false, 85},
+      {platforms, IDC_SLOPE_DOWN_EDIT, "2", land_slope_down, false, 5},
+      {platforms, IDC_PLATFORM_ID_EDIT, "1", land_platform_id, true, 2},
+      {platforms, IDC_SLOPEUP_ID_EDIT, "300", land_slopeup_id, true, 256},
+      {platforms, IDC_SLOPEDOWN_ID_EDIT, "0", land_slopedown_id, true, 2},
   };
   for (const Case& c : cases) {
     Type(c.dialog, c.edit, c.text);
