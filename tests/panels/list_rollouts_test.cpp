@@ -9,6 +9,7 @@
 #include "panels/spline_object_dlg_proc.h"
 #include "panels/uvw_map_list_dlg_proc.h"
 #include "terrain/land_object_desc.h"
+#include "terrain/terrafold_modifier.h"
 
 namespace {
 
@@ -255,8 +256,11 @@ TEST_F(ListRollouts, SetThingTakesOnlyATerrainObjectOrItsBlock) {
     bool isBlock;
     bool isObject;
   };
+  auto* modifier = new Terrafold();  // its block is of another description
+  ASSERT_NE(modifier->pblock, nullptr);
   const Given given[] = {
-      {nullptr, false, false}, {spline, false, false}, {pb, true, false}, {terrain, false, true}};
+      {nullptr, false, false},  {spline, false, false}, {modifier->pblock, false, false},
+      {modifier, false, false}, {pb, true, false},      {terrain, false, true}};
   for (const Given& g : given) {
     GetSplineListDlgProc()->SetThing(g.thing);
     GetPlatformListDlgProc()->SetThing(g.thing);
@@ -272,6 +276,7 @@ TEST_F(ListRollouts, SetThingTakesOnlyATerrainObjectOrItsBlock) {
     EXPECT_EQ(GetSplineObjectDlgProc()->object, g.isObject ? terrain : nullptr);
   }
   spline->DeleteMe();
+  modifier->DeleteMe();
 }
 
 TEST_F(ListRollouts, RolloutsBuiltForTheWrongThingAttachNothingAndIgnoreClicks) {
