@@ -28,7 +28,8 @@ inline constexpr int kMaxItemControls = 5;
 // The Add button and the spinners of one opening of a rollout; none outside an opening.
 class ListItemControls {
  public:
-  ListItemControls(const ItemControl* table, int count) : table_(table), count_(count) {}
+  ListItemControls(const ItemControl* table, int count)
+      : table_(table), count_(count < kMaxItemControls ? count : kMaxItemControls) {}
 
   void Take(HWND dialog);
   void Release();
