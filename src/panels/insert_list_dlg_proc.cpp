@@ -2,6 +2,7 @@
 
 #include "panels/land_object_target.h"
 #include "panels/list_pick_mode.h"
+#include "panels/list_rollout_steps.h"
 #include "resources/resource.h"
 #include "terrain/land_params.h"
 
@@ -37,29 +38,13 @@ INT_PTR InsertListDlgProc::DlgProc(TimeValue, IParamMap2*, HWND hWnd, UINT msg, 
 }
 
 void InsertListDlgProc::Command(HWND hWnd, int id) {
-  switch (id) {
-    case IDC_ADD:
-      GetPickInsertObjectNode()->Start(&list, controls.addButton);
-      break;
-    case IDC_REMOVE:
-      list.RemoveSelected();
-      break;
-    case IDC_UP:
-      list.MoveSelected(-1);
-      break;
-    case IDC_DOWN:
-      list.MoveSelected(+1);
-      break;
-    case IDC_SPLIT:
-      list.SetOnSelected(land_insert_split, IsDlgButtonChecked(hWnd, IDC_SPLIT) != 0 ? 1 : 0);
-      break;
-    case IDC_LIST:
-      RefreshItemControls(hWnd);
-      break;
-    default:
-      for (const TypeButton& b : kTypeButtons) {
-        if (b.id == id) SetType(b.type);
-      }
+  if (RunListButton(id, list, GetPickInsertObjectNode(), controls.addButton)) return;
+  if (RunMoveButton(id, list)) return;
+  if (id == IDC_SPLIT)
+    list.SetOnSelected(land_insert_split, IsDlgButtonChecked(hWnd, IDC_SPLIT) != 0 ? 1 : 0);
+  if (id == IDC_LIST) RefreshItemControls(hWnd);
+  for (const TypeButton& b : kTypeButtons) {
+    if (b.id == id) SetType(b.type);
   }
 }
 
@@ -74,14 +59,11 @@ void InsertListDlgProc::SetThing(ReferenceTarget* m) {
 }
 
 void InsertListDlgProc::InitControls(HWND hWnd) {
-  controls.Take(hWnd);
-  list.Attach(GetDlgItem(hWnd, IDC_LIST), pblock);
-  list.ClearSelection();
+  OpenListRollout(hWnd, controls, list, pblock);
 }
 
 void InsertListDlgProc::ReleaseControls() {
-  GetPickInsertObjectNode()->ForgetButton(controls.addButton);
-  controls.Release();
+  CloseListRollout(controls, GetPickInsertObjectNode());
 }
 
 void InsertListDlgProc::RefreshItemControls(HWND hWnd) {

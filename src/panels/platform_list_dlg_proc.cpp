@@ -2,6 +2,7 @@
 
 #include "panels/land_object_target.h"
 #include "panels/list_pick_mode.h"
+#include "panels/list_rollout_steps.h"
 #include "resources/resource.h"
 #include "terrain/land_params.h"
 
@@ -31,9 +32,8 @@ INT_PTR PlatformListDlgProc::DlgProc(TimeValue, IParamMap2*, HWND hWnd, UINT msg
     ReleaseControls();
   } else if (msg == WM_COMMAND) {
     const int id = LOWORD(wParam);
-    if (id == IDC_ADD) GetPickPlatformObjectNode()->Start(&list, controls.addButton);
-    if (id == IDC_REMOVE) list.RemoveSelected();
-    if (id == IDC_LIST) RefreshItemControls(hWnd);
+    if (!RunListButton(id, list, GetPickPlatformObjectNode(), controls.addButton) && id == IDC_LIST)
+      RefreshItemControls(hWnd);
   } else {
     controls.Write(list, msg, wParam);
   }
@@ -45,14 +45,11 @@ void PlatformListDlgProc::SetThing(ReferenceTarget* m) {
 }
 
 void PlatformListDlgProc::InitControls(HWND hWnd) {
-  controls.Take(hWnd);
-  list.Attach(GetDlgItem(hWnd, IDC_LIST), pblock);
-  list.ClearSelection();
+  OpenListRollout(hWnd, controls, list, pblock);
 }
 
 void PlatformListDlgProc::ReleaseControls() {
-  GetPickPlatformObjectNode()->ForgetButton(controls.addButton);
-  controls.Release();
+  CloseListRollout(controls, GetPickPlatformObjectNode());
 }
 
 void PlatformListDlgProc::RefreshItemControls(HWND /*hWnd*/) {

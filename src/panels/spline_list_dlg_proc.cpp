@@ -2,6 +2,7 @@
 
 #include "panels/land_object_target.h"
 #include "panels/list_pick_mode.h"
+#include "panels/list_rollout_steps.h"
 #include "resources/resource.h"
 
 SplineListDlgProc::SplineListDlgProc() : controls(nullptr, 0) {}
@@ -14,9 +15,7 @@ INT_PTR SplineListDlgProc::DlgProc(TimeValue, IParamMap2*, HWND hWnd, UINT msg, 
   } else if (msg == WM_CLOSE) {
     ReleaseControls();
   } else if (msg == WM_COMMAND) {
-    const int id = LOWORD(wParam);
-    if (id == IDC_ADD) GetPickSplineObjectNode()->Start(&list, controls.addButton);
-    if (id == IDC_REMOVE) list.RemoveSelected();
+    RunListButton(LOWORD(wParam), list, GetPickSplineObjectNode(), controls.addButton);
   }
   return 0;
 }
@@ -33,8 +32,7 @@ void SplineListDlgProc::InitControls(HWND hWnd) {
 }
 
 void SplineListDlgProc::ReleaseControls() {
-  GetPickSplineObjectNode()->ForgetButton(controls.addButton);
-  controls.Release();
+  CloseListRollout(controls, GetPickSplineObjectNode());
 }
 
 SplineListDlgProc* GetSplineListDlgProc() {

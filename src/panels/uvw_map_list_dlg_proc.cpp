@@ -2,6 +2,7 @@
 
 #include "panels/land_object_target.h"
 #include "panels/list_pick_mode.h"
+#include "panels/list_rollout_steps.h"
 #include "terrain/land_object.h"
 #include "terrain/land_params.h"
 #include "terrain/uvw_zones.h"
@@ -40,30 +41,13 @@ INT_PTR UVWMapListDlgProc::DlgProc(TimeValue t, IParamMap2* /*map*/, HWND hWnd, 
 }
 
 void UVWMapListDlgProc::Command(TimeValue t, HWND hWnd, int id) {
-  switch (id) {
-    case IDC_ADD:
-      GetPickUVWMapObjectNode()->Start(&list, controls.addButton);
-      break;
-    case IDC_REMOVE:
-      list.RemoveSelected();
-      break;
-    case IDC_UP:
-      list.MoveSelected(-1);
-      break;
-    case IDC_DOWN:
-      list.MoveSelected(+1);
-      break;
-    case IDC_LIST:
-      RefreshItemControls(hWnd);
-      break;
-    case kUpdateZonesButton:
-      // Maps the zones onto the stored mesh at once, whatever the list holds.
-      if (object == nullptr) break;
-      UpdateUVWZones(*object, t);
-      object->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE, NOTIFY_ALL, TRUE);
-      break;
-    default:
-      break;
+  if (RunListButton(id, list, GetPickUVWMapObjectNode(), controls.addButton)) return;
+  if (RunMoveButton(id, list)) return;
+  if (id == IDC_LIST) RefreshItemControls(hWnd);
+  // "Update" maps the zones onto the stored mesh at once, whatever the list holds.
+  if (id == kUpdateZonesButton && object != nullptr) {
+    UpdateUVWZones(*object, t);
+    object->NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE, NOTIFY_ALL, TRUE);
   }
 }
 
@@ -76,14 +60,11 @@ IParamBlock2* UVWMapListDlgProc::ParamBlock() const {
 }
 
 void UVWMapListDlgProc::InitControls(HWND hWnd) {
-  controls.Take(hWnd);
-  list.Attach(GetDlgItem(hWnd, IDC_LIST), ParamBlock());
-  list.ClearSelection();
+  OpenListRollout(hWnd, controls, list, ParamBlock());
 }
 
 void UVWMapListDlgProc::ReleaseControls() {
-  GetPickUVWMapObjectNode()->ForgetButton(controls.addButton);
-  controls.Release();
+  CloseListRollout(controls, GetPickUVWMapObjectNode());
 }
 
 void UVWMapListDlgProc::RefreshItemControls(HWND /*hWnd*/) {
