@@ -183,6 +183,60 @@ void CheckSteps(const SceneDescription& scene, const NameIndex& byName) {
   }
 }
 
+// What each terrain's four lists hold, step by step: the direct tables first, then the picks.
+using ListHoldings = std::map<std::string, std::map<std::string, std::set<std::string>>>;
+
+ListHoldings DirectLists(const SceneDescription& scene) {
+  ListHoldings lists;
+  for (const NodeDescription& node : scene.nodes) {
+    const auto* terrain = std::get_if<TerrainDescription>(&node.object);
+    if (terrain == nullptr) continue;
+    auto& held = lists[node.name];
+    held["Splines"].insert(terrain->splines.begin(), terrain->splines.end());
+    for (const InsertDescription& i : terrain->inserts) held["Insert"].insert(i.node);
+    for (const PlatformDescription& p : terrain->platforms) held["Platforms"].insert(p.node);
+    for (const UvwZoneDescription& z : terrain->uvwZones) held["UVWMap"].insert(z.node);
+  }
+  return lists;
+}
+
+// The platform mode offers meshes and terrains, the other three shapes only.
+bool ModeOffers(const std::string& rollout, const ObjectDescription& object) {
+  if (rollout == "Platforms")
+    return std::holds_alternative<MeshDescription>(object) ||
+           std::holds_alternative<TerrainDescription>(object);
+  return std::holds_alternative<SplineDescription>(object);
+}
+
+// A pick names nodes its mode offers; a select names nodes the list holds at that step. The
+// list is the one of the terrain the last edit step opened.
+void CheckListSteps(const SceneDescription& scene, const NameIndex& byName) {
+  ListHoldings lists = DirectLists(scene);
+  std::string edited;
+  for (const StepDescription& step : scene.steps) {
+    if (step.kind == "edit") edited = step.node;
+    if (step.kind != "pick" && step.kind != "select") continue;
+    std::set<std::string>& held = lists[edited][step.ui.rollout];
+    for (std::size_t i = 0; i < step.nodes.size(); ++i) {
+      const std::string& name = step.nodes[i];
+      const std::string place = NodeListPlace(step, i);
+      const ObjectDescription& object = scene.nodes[byName.at(name)].object;
+      if (step.kind == "pick" && !ModeOffers(step.ui.rollout, object)) {
+        throw SceneError(scene.file, place,
+                         "the node \"" + name + "\" cannot be picked into \"" + step.ui.rollout +
+                             "\": its object is not offered there");
+      }
+      // The terrain's own node is offered as a platform but never listed.
+      if (step.kind == "pick" && name != edited) held.insert(name);
+      if (step.kind == "select" && held.count(name) == 0) {
+        throw SceneError(scene.file, place,
+                         "the node \"" + name + "\" is not in the list \"" + step.ui.rollout +
+                             "\" at this step");
+      }
+    }
+  }
+}
+
 // Names are resolved once every node is read, so a node may name one that comes after it.
 void ResolveNames(const SceneDescription& scene) {
   NameIndex byName;
@@ -218,6 +272,7 @@ void ResolveNames(const SceneDescription& scene) {
   CheckTerrainLists(scene, byName);
   CheckDrapes(scene, byName);
   CheckSteps(scene, byName);
+  CheckListSteps(scene, byName);
 }
 
 }  // namespace

@@ -33,17 +33,6 @@ void ReadGenerate(const JsonCursor& value, StepDescription& out) {
   ReadFields<StepDescription>(value, kGenerateFields, out);
 }
 
-// One node name or a list of them.
-void ReadNodeNames(const JsonCursor& v, StepDescription& out) {
-  if (v.value().is_string()) {
-    out.nodes = {v.NonEmptyString()};
-    return;
-  }
-  const std::size_t n = v.ArraySize();
-  if (n == 0) v.Fail("expected a node name or a non-empty list of node names");
-  for (std::size_t i = 0; i < n; ++i) out.nodes.push_back(v.Element(i).NonEmptyString());
-}
-
 void ReadMapName(const JsonCursor& v, StepDescription& out) {
   out.map = v.NonEmptyString();
 }
@@ -161,4 +150,14 @@ StepDescription ReadStep(const JsonCursor& value) {
   }
   kind->read(value, out);
   return out;
+}
+
+void ReadNodeNames(const JsonCursor& v, StepDescription& out) {
+  if (v.value().is_string()) {
+    out.nodes = {v.NonEmptyString()};
+    return;
+  }
+  const std::size_t n = v.ArraySize();
+  if (n == 0) v.Fail("expected a node name or a non-empty list of node names");
+  for (std::size_t i = 0; i < n; ++i) out.nodes.push_back(v.Element(i).NonEmptyString());
 }

@@ -5,3 +5,5 @@
 #include "scene_description.h"
 
 StepDescription ReadStep(const JsonCursor& value);
+// A step's "node" field: one node name or a non-empty list of them, into out.nodes.
+void ReadNodeNames(const JsonCursor& v, StepDescription& out);

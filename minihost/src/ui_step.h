@@ -34,6 +34,8 @@ struct UiStepDescription {
   std::optional<std::array<float, 3>> point;  // viewport_click: a world point instead of a node
 };
 
+// Whether title is one of the four rollouts of the terrain's lists (pick, select).
+bool IsListRollout(const std::string& title);
 // Whether kind is one of these steps; its fields read into out.
 bool IsUiStepKind(const std::string& kind);
 void ReadUiStep(const JsonCursor& value, StepDescription& out);

@@ -5,6 +5,7 @@
 #include "field_table.h"
 #include "json_cursor.h"
 #include "scene_description.h"
+#include "step_reader.h"
 #include "ui_step.h"
 
 namespace {
@@ -109,6 +110,13 @@ void ReadCancel(const JsonCursor& v, StepDescription& out) {
   out.ui.cancel = v.Bool();
 }
 
+// The four rollouts of the terrain's lists.
+void ReadListRollout(const JsonCursor& v, StepDescription& out) {
+  const std::string r = v.NonEmptyString();
+  if (!IsListRollout(r)) v.Fail("expected \"Splines\", \"Platforms\", \"Insert\" or \"UVWMap\"");
+  out.ui.rollout = r;
+}
+
 using Fields = std::span<const FieldSpec<StepDescription>>;
 
 constexpr std::array<FieldSpec<StepDescription>, 3> kEdit = {
@@ -167,6 +175,9 @@ constexpr std::array<FieldSpec<StepDescription>, 6> kSpin = {{{"kind", true, Rea
                                                               {"pixels", true, ReadPixels},
                                                               {"cancel", false, ReadCancel}}};
 
+constexpr std::array<FieldSpec<StepDescription>, 3> kListStep = {
+    {{"kind", true, ReadKind}, {"rollout", true, ReadListRollout}, {"node", true, ReadNodeNames}}};
+
 struct UiKind {
   const char* name;
   Fields fields;
@@ -185,6 +196,8 @@ const UiKind kKinds[] = {
     {"wheel", kWheel, false},
     {"scroll", kScroll, false},
     {"spin", kSpin, false},
+    {"pick", kListStep, false},
+    {"select", kListStep, false},
 };
 
 const UiKind* Find(const std::string& kind) {
@@ -195,6 +208,10 @@ const UiKind* Find(const std::string& kind) {
 }
 
 }  // namespace
+
+bool IsListRollout(const std::string& title) {
+  return title == "Splines" || title == "Platforms" || title == "Insert" || title == "UVWMap";
+}
 
 bool IsUiStepKind(const std::string& kind) {
   return Find(kind) != nullptr;

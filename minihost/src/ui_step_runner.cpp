@@ -21,6 +21,10 @@
 
 namespace {
 
+// The list rollouts' "Add" button and list window.
+constexpr int kAddButton = 1022;
+constexpr int kListControl = 1179;
+
 HWND Rollout(const StepDescription& step) {
   HWND rollout = FindRollout(step.ui.rollout.c_str());
   if (rollout == nullptr)
@@ -182,6 +186,66 @@ void ViewportClick(Interface* ip, const StepDescription& step, const StepContext
   std::printf("viewport_click \"%s\" at (%d, %d)\n", step.node.c_str(), p.x, p.y);
 }
 
+// "Add" of the rollout, a click on each node where the mode's own pick answers it, then a right
+// click that ends the mode. A node the list refuses changes nothing, as for a user.
+void Pick(Interface* ip, const StepDescription& step, const StepContext& context) {
+  ViewExp* vpt = ip->GetActiveViewExp();
+  FrameAndDrawScene(*ip, *vpt);
+  HWND add = GetDlgItem(Rollout(step), kAddButton);
+  if (add == nullptr) throw std::runtime_error("pick: \"" + step.ui.rollout + "\" has no Add");
+  RECT r;
+  GetClientRect(add, &r);
+  Win32Click(add, r.right / 2, r.bottom / 2);
+  for (const std::string& name : step.nodes) {
+    IPoint2 p;
+    if (!PixelOfNode(ip, context.nodes.at(name), p)) {
+      ip->ClearPickMode();
+      throw std::runtime_error("pick: the node \"" + name + "\" cannot be clicked alone");
+    }
+    Win32Click(vpt->GetHWnd(), p.x, p.y);
+  }
+  Win32Click(vpt->GetHWnd(), 0, 0, Win32RightButton);
+  std::printf("pick \"%s\": %zu nodes\n", step.ui.rollout.c_str(), step.nodes.size());
+}
+
+// The row that shows name, found among the texts the list drew; false when none does.
+bool VisibleRow(HWND list, const std::string& name, POINT& at) {
+  Win32ClearTextLog(list);
+  InvalidateRect(list, nullptr, TRUE);
+  UpdateWindow(list);
+  for (const Win32TextLogEntry& e : Win32WindowTextLog(list)) {
+    if (e.text != name && e.text.rfind(name + " ", 0) != 0) continue;
+    at = POINT{e.x + 2, e.y + 4};
+    return true;
+  }
+  return false;
+}
+
+// The list is scrolled to its top, then down a line at a time until the row shows.
+POINT RowOf(HWND list, const std::string& name) {
+  for (int i = 0; i < 1000 && GetScrollPos(list, SB_VERT) > 0; ++i)
+    Win32ClickScrollBar(list, Win32ScrollPageUp);
+  POINT at{};
+  for (int i = 0; i < 1000; ++i) {
+    if (VisibleRow(list, name, at)) return at;
+    const int before = GetScrollPos(list, SB_VERT);
+    Win32ClickScrollBar(list, Win32ScrollDownArrow);
+    if (GetScrollPos(list, SB_VERT) == before) break;
+  }
+  throw std::runtime_error("select: the list shows no row \"" + name + "\"");
+}
+
+// The first row plainly, the others with Ctrl.
+void Select(const StepDescription& step) {
+  HWND list = GetDlgItem(Rollout(step), kListControl);
+  if (list == nullptr) throw std::runtime_error("select: \"" + step.ui.rollout + "\" has no list");
+  for (std::size_t i = 0; i < step.nodes.size(); ++i) {
+    const POINT at = RowOf(list, step.nodes[i]);
+    Win32Click(list, at.x, at.y, Win32LeftButton, i == 0 ? Win32HoldNothing : Win32HoldLeftControl);
+  }
+  std::printf("select \"%s\": %zu rows\n", step.ui.rollout.c_str(), step.nodes.size());
+}
+
 // The points are clicked where they land in the viewport framed on the scene.
 void Create(Interface* ip, const StepDescription& step) {
   ClassDesc2* desc = FindTerrainDesc();
@@ -240,5 +304,7 @@ bool RunUiStep(Interface* ip, const StepDescription& step, const StepContext& co
   if (step.kind == "wheel") Wheel(step);
   if (step.kind == "scroll") Scroll(step);
   if (step.kind == "spin") Spin(step);
+  if (step.kind == "pick") Pick(ip, step, context);
+  if (step.kind == "select") Select(step);
   return true;
 }

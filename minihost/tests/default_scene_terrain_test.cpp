@@ -24,9 +24,11 @@ class DefaultSceneTerrain : public testing::Test {
     ASSERT_EQ(run.status, 0) << run.err;
     // The same scene without its platform, to see what the pad changed.
     nlohmann::json scene = nlohmann::json::parse(DefaultSceneText());
-    for (auto& node : scene["nodes"]) {
-      if (node.contains("terrain")) node["terrain"].erase("platforms");
+    nlohmann::json steps = nlohmann::json::array();
+    for (const auto& step : scene["steps"]) {
+      if (step.value("rollout", "") != "Platforms") steps.push_back(step);
     }
+    scene["steps"] = steps;
     folder_->Write("flat.json", scene.dump());
     const ProgramRun plain = RunMinihost(*folder_, "run flat.json --out plain" + kModule);
     ASSERT_EQ(plain.status, 0) << plain.err;

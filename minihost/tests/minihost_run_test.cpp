@@ -35,13 +35,26 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto out = folder.path() / "out";
   EXPECT_NE(run.out.find("scene file: out/default.scn"), std::string::npos) << run.out;
-  std::vector<std::filesystem::path> expected = {
-      "Cairn.mtl",         "Cairn.obj",         "Hill-render.png",
-      "Hill.mtl",          "Hill.obj",          "Pad.mtl",
-      "Pad.obj",           "Plot.obj",          "Road.mtl",
-      "Road.obj",          "RoadLine.obj",      "default.scn",
-      "viewport-top.png",  "command-panel.png", "rollout-parameters.png",
-      "modifier-param.png"};
+  std::vector<std::filesystem::path> expected = {"Cairn.mtl",
+                                                 "Cairn.obj",
+                                                 "Hill-render.png",
+                                                 "Hill.mtl",
+                                                 "Hill.obj",
+                                                 "Pad.mtl",
+                                                 "Pad.obj",
+                                                 "Plot.obj",
+                                                 "Road.mtl",
+                                                 "Road.obj",
+                                                 "RoadLine.obj",
+                                                 "default.scn",
+                                                 "viewport-top.png",
+                                                 "command-panel.png",
+                                                 "rollout-parameters.png",
+                                                 "modifier-param.png",
+                                                 "list-splines.png",
+                                                 "list-platforms.png",
+                                                 "list-insert.png",
+                                                 "list-uvwmap.png"};
   for (int k = 1; k <= 8; ++k) expected.push_back("Contour" + std::to_string(k) + ".obj");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesIn(out), expected);  // nothing temporary left behind
@@ -115,10 +128,13 @@ TEST(MinihostRun, DefaultSceneGeneratesTheHillInTwoMaterialGroupsAndDrawsTheTopV
   ASSERT_TRUE(RgbImage::ReadPng((out / "viewport-top.png").string(), picture, error)) << error;
   EXPECT_EQ(picture.width(), 800);
   EXPECT_EQ(picture.height(), 800);
-  // The background, the hill's wire colour and the contours' colours at least.
+  // The background, the selection colour and the contours' colours at least. "Update" leaves
+  // the hill selected, so it shows in the selection colour, not in its wire colour.
   EXPECT_GT(ColoursOf(picture).size(), 3u);
-  EXPECT_TRUE(ColoursOf(picture).count(230u << 16 | 200u << 8 | 90u))
-      << "no pixel in the hill's wire colour";
+  EXPECT_TRUE(ColoursOf(picture).count(60u << 16 | 185u << 8 | 60u))
+      << "no pixel in the first contour's wire colour";
+  EXPECT_FALSE(ColoursOf(picture).count(230u << 16 | 200u << 8 | 90u))
+      << "the hill is drawn unselected";
 }
 
 TEST(MinihostRun, ViewportFieldSetsThePictureFileAndSize) {

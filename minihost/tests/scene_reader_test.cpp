@@ -69,30 +69,39 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   const auto& terrain = std::get<TerrainDescription>(hill.object);
   EXPECT_EQ(terrain.iterations, 8);
   EXPECT_FALSE(terrain.splineId.has_value());
-  ASSERT_EQ(terrain.splines.size(), 8u);
-  for (int k = 1; k <= 8; ++k)
-    EXPECT_EQ(terrain.splines[static_cast<std::size_t>(k - 1)], "Contour" + std::to_string(k));
-  ASSERT_EQ(terrain.inserts.size(), 1u);
-  EXPECT_EQ(terrain.inserts[0].node, "Plot");
-  EXPECT_EQ(terrain.inserts[0].type, 1);  // "Set ID"
-  EXPECT_EQ(terrain.inserts[0].id, 2);
-  ASSERT_EQ(terrain.platforms.size(), 1u);
-  EXPECT_EQ(terrain.platforms[0].node, "Pad");
-  ASSERT_EQ(terrain.uvwZones.size(), 1u);
-  EXPECT_EQ(terrain.uvwZones[0].node, "RoadLine");
-  EXPECT_EQ(terrain.uvwZones[0].channel, 2);
+  // The lists are filled through the rollouts, as a user does.
+  EXPECT_TRUE(terrain.splines.empty());
+  EXPECT_TRUE(terrain.inserts.empty());
+  EXPECT_TRUE(terrain.platforms.empty());
+  EXPECT_TRUE(terrain.uvwZones.empty());
   EXPECT_EQ(scene.objUvChannel, 2);
-  // The hill is generated, given its map and rendered shaded by it; then the rollouts are
-  // pictured and the road's modifier picks the hill.
-  ASSERT_EQ(scene.steps.size(), 13u);
-  EXPECT_EQ(scene.steps[0].kind, "generate");
-  EXPECT_EQ(scene.steps[0].node, "Hill");
-  EXPECT_EQ(scene.steps[1].kind, "assign_map");
-  EXPECT_EQ(scene.steps[1].map, "HillBorder");
-  EXPECT_EQ(scene.steps[1].nodes, std::vector<std::string>{"Hill"});
-  EXPECT_EQ(scene.steps[2].kind, "render");
-  EXPECT_EQ(scene.steps[2].nodes, std::vector<std::string>{"Hill"});
-  EXPECT_EQ(scene.steps[2].render.file, "Hill-render.png");
+  ASSERT_EQ(scene.steps.size(), 31u);
+  EXPECT_EQ(scene.steps[0].kind, "edit");
+  EXPECT_EQ(scene.steps[1].kind, "pick");
+  EXPECT_EQ(scene.steps[1].ui.rollout, "Splines");
+  ASSERT_EQ(scene.steps[1].nodes.size(), 8u);
+  for (int k = 1; k <= 8; ++k)
+    EXPECT_EQ(scene.steps[1].nodes[static_cast<std::size_t>(k - 1)], "Contour" + std::to_string(k));
+  const std::pair<const char*, const char*> picks[] = {
+      {"Insert", "Plot"}, {"Platforms", "Pad"}, {"UVWMap", "RoadLine"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(scene.steps[2 + i].kind, "pick");
+    EXPECT_EQ(scene.steps[2 + i].ui.rollout, picks[i].first);
+    EXPECT_EQ(scene.steps[2 + i].nodes, std::vector<std::string>{picks[i].second});
+  }
+  // The hill is then generated, updated, given its map and rendered shaded by it; then the
+  // rollouts and lists are pictured and the road's modifier picks the hill.
+  std::vector<StepDescription> rest(scene.steps.begin() + 13, scene.steps.end());
+  EXPECT_EQ(rest[0].kind, "generate");
+  EXPECT_EQ(rest[0].node, "Hill");
+  EXPECT_EQ(rest[1].kind, "update");
+  rest.erase(rest.begin() + 1);
+  EXPECT_EQ(rest[1].kind, "assign_map");
+  EXPECT_EQ(rest[1].map, "HillBorder");
+  EXPECT_EQ(rest[1].nodes, std::vector<std::string>{"Hill"});
+  EXPECT_EQ(rest[2].kind, "render");
+  EXPECT_EQ(rest[2].nodes, std::vector<std::string>{"Hill"});
+  EXPECT_EQ(rest[2].render.file, "Hill-render.png");
   ASSERT_EQ(scene.textureMaps.size(), 1u);
   EXPECT_EQ(scene.textureMaps[0].name, "HillBorder");
   EXPECT_EQ(scene.textureMaps[0].markers.size(), 4u);

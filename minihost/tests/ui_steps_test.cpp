@@ -1,6 +1,7 @@
 // The user-interface steps of minihost on a small scene, and the steps it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -191,6 +192,96 @@ TEST(UiSteps, BadStepsAreRefusedBeforeAnythingIsBuilt) {
     const ProgramRun run = RunWithSteps(folder, c.step);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "o"));
+  }
+}
+
+// Ring in the terrain's spline list, a square Plot and a Pad mesh beside it, and Twin on
+// exactly the same square as Plot.
+std::string ListScene(const std::string& steps, bool twin = false) {
+  const std::string square = R"({"polylines": [{"closed": true, "points":
+        [[60, 60, 0], [90, 60, 0], [90, 90, 0], [60, 90, 0]]}]})";
+  return R"({"nodes": [
+      {"name": "Ring", "spline": {"polylines": [{"closed": true, "points":
+        [[-20, -20, 0], [20, -20, 0], [20, 20, 0], [-20, 20, 0]]}]}},
+      {"name": "Plot", "spline": )" +
+         square + R"(},
+      {"name": "Pad", "mesh": {"vertices": [[-90, 60, 0], [-60, 60, 0], [-60, 90, 0],
+        [-90, 90, 0]], "faces": [[0, 1, 2], [0, 2, 3]]}},)" +
+         (twin ? R"({"name": "Twin", "spline": )" + square + "}," : std::string()) +
+         R"(
+      {"name": "Land", "terrain": {"iterations": 2, "splines": ["Ring"]}}],
+    "steps": [{"kind": "edit", "node": "Land"}, )" +
+         steps + "]}";
+}
+
+TEST(UiSteps, PickFillsTheListsThroughTheViewportAndSelectPicksRowsForTheRollouts) {
+  ScratchFolder folder;
+  folder.Write("s.json", ListScene(R"(
+      {"kind": "pick", "rollout": "Insert", "node": ["Plot", "Plot"]},
+      {"kind": "pick", "rollout": "Platforms", "node": ["Pad", "Land"]},
+      {"kind": "pick", "rollout": "UVWMap", "node": "Plot"},
+      {"kind": "pick", "rollout": "Splines", "node": "Plot"},
+      {"kind": "select", "rollout": "Insert", "node": "Plot"},
+      {"kind": "click", "rollout": "Insert", "control": 1121},
+      {"kind": "type", "rollout": "Insert", "control": 1119, "text": "7"},
+      {"kind": "select", "rollout": "Platforms", "node": "Pad"},
+      {"kind": "type", "rollout": "Platforms", "control": 1117, "text": "30"},
+      {"kind": "select", "rollout": "Splines", "node": ["Ring", "Plot"]},
+      {"kind": "snapshot", "rollout": "Platforms", "control": 1179, "file": "platforms.png"},
+      {"kind": "end_edit"})"));
+  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("pick \"Platforms\": 2 nodes"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("select \"Splines\": 2 rows"), std::string::npos) << run.out;
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "o" / "platforms.png"));
+  // Each select found its rows drawn; the saved lists came back the same (the reload check).
+  EXPECT_NE(run.out.find("saved, loaded back and checked"), std::string::npos) << run.out;
+}
+
+TEST(UiSteps, ANodeThatCannotBeClickedAloneFailsThePick) {
+  ScratchFolder folder;
+  folder.Write("s.json", ListScene(R"({"kind": "pick", "rollout": "Insert",
+      "node": ["Plot", "Twin"]})",
+                                   true));
+  const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("cannot be clicked alone"), std::string::npos) << run.err;
+}
+
+TEST(UiSteps, PicksOfNodesTheModeDoesNotOfferAndSelectsOfUnlistedNodesAreBadInput) {
+  struct Case {
+    const char* name;
+    const char* steps;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a mesh into the splines", R"({"kind": "pick", "rollout": "Splines", "node": "Pad"})",
+       "s.json: /steps/1/node: the node \"Pad\" cannot be picked into \"Splines\""},
+      {"a spline as a platform",
+       R"({"kind": "pick", "rollout": "Platforms", "node": ["Pad", "Plot"]})",
+       "/steps/1/node/1: the node \"Plot\" cannot be picked into \"Platforms\""},
+      {"a terrain as an insert", R"({"kind": "pick", "rollout": "Insert", "node": "Land"})",
+       "the node \"Land\" cannot be picked into \"Insert\""},
+      {"a select before the pick", R"({"kind": "select", "rollout": "Insert", "node": "Plot"},
+         {"kind": "pick", "rollout": "Insert", "node": "Plot"})",
+       "/steps/1/node: the node \"Plot\" is not in the list \"Insert\" at this step"},
+      {"the terrain's own node", R"({"kind": "pick", "rollout": "Platforms", "node": "Land"},
+         {"kind": "select", "rollout": "Platforms", "node": "Land"})",
+       "the node \"Land\" is not in the list \"Platforms\""},
+      {"another rollout", R"({"kind": "pick", "rollout": "Parameters", "node": "Plot"})",
+       "expected \"Splines\", \"Platforms\", \"Insert\" or \"UVWMap\""},
+      {"an unknown node", R"({"kind": "select", "rollout": "Splines", "node": "Nowhere"})",
+       "no node is named \"Nowhere\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    folder.Write("s.json", ListScene(c.steps));
+    const ProgramRun run = RunMinihost(folder, "run s.json --out o" + kModule);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "o"));
   }
 }

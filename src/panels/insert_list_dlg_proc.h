@@ -4,17 +4,29 @@
 
 #include "host/paramblock.h"
 #include "panels/list_box_view.h"
+#include "panels/list_item_controls.h"
 
 class InsertListDlgProc : public ParamMap2UserDlgProc {
  public:
+  InsertListDlgProc();
+  // Answers 0 for every message.
   INT_PTR DlgProc(TimeValue t, IParamMap2* map, HWND hWnd, UINT msg, WPARAM wParam,
                   LPARAM lParam) override;
   // Static: the host never frees it.
   void DeleteThis() override {}
+  // Takes the terrain's block, or a terrain object's; anything else leaves it without one.
   void SetThing(ReferenceTarget* m) override;
+  void InitControls(HWND hWnd);
+  void ReleaseControls();
+  void RefreshItemControls(HWND hWnd);
 
   IParamBlock2* pblock = nullptr;
   ListBoxView list{kInsertList};
+  ListItemControls controls;  // the ID spinner and the Add button
+
+ private:
+  void Command(HWND hWnd, int id);
+  void SetType(int type);
 };
 
 InsertListDlgProc* GetInsertListDlgProc();
