@@ -75,12 +75,6 @@ void Stack() {
   InvalidateRect(GetCommandPanelWindow(), nullptr, TRUE);
 }
 
-std::string RolloutTitle(HINSTANCE module, int stringID) {
-  char text[256] = "";
-  LoadStringA(module, static_cast<UINT>(stringID), text, sizeof text);
-  return text;
-}
-
 }  // namespace
 
 HWND GetCommandPanelWindow() {
@@ -142,22 +136,9 @@ void InvalidateOpenMaps(ParamBlockDesc2* desc) {
 // ---- The descriptor's side ---------------------------------------------------------------
 
 void ClassDesc2::OpenRollouts(ReferenceMaker* obj) {
-  for (ParamBlockDesc2* pbd : blocks_) {
-    if (!pbd->HasFlag(P_AUTO_UI)) continue;
-    for (int i = 0; i < pbd->NumRollouts(); ++i) {
-      const ParamRollout& r = pbd->GetRollout(i);
-      HINSTANCE module = HInstance();
-      if (module == nullptr) {
-        std::fprintf(stderr, "host: class %s has no module instance for dialog %d\n", ClassName(),
-                     r.dialogID);
-        continue;
-      }
-      auto map = std::make_unique<ParamMap>(this, pbd, r, obj->GetParamBlockByID(pbd->ID()));
-      if (!map->Open(module, GetCommandPanelWindow(), RolloutTitle(module, r.titleStringID)))
-        continue;
-      PanelAdd(map.get());
-      rollouts_.push_back(map.release());
-    }
+  for (ParamMap* map : OpenAutoRollouts(this, obj, GetCommandPanelWindow())) {
+    PanelAdd(map);
+    rollouts_.push_back(map);
   }
 }
 
