@@ -8,6 +8,7 @@
 #include "edgegradient/gradient_edge.h"
 #include "edgegradient/gradient_edge_dlg_proc.h"
 #include "edgegradient/gradient_edge_params.h"
+#include "host/color_picker.h"
 #include "host/sdk.h"
 #include "resources/resource.h"
 #include "support/module_environment.h"
@@ -181,6 +182,42 @@ TEST_F(GradientEdgeRollout, MapButtonsAskTheEditorForTheActiveMarkersSlot) {
   SetMapBrowserAnswer(second);
   Click(IDC_BASE_MAP);
   EXPECT_EQ(other->GetSubTexmap(0), second);
+}
+
+TEST_F(GradientEdgeRollout, ASwatchPickChangesOnlyTheActiveMarkersBaseColour) {
+  map->ramp.SetActiveMarker(1);
+  Open();
+  Win32PumpMessages();  // the first paint tells the editor once
+  GetMtlEditorParams().ResetMtlChangedCount();
+  const RampMarker before = map->ramp.markers[1];
+  const AColor picked(0.25f, 0.5f, 0.75f, 1.0f);
+  QueueColorPickerAnswer(picked);
+  Win32Click(Item(IDC_BASE_COLOR), 2, 2);
+  ClearColorPickerAnswers();
+  const RampMarker& m = map->ramp.markers[1];
+  EXPECT_EQ(m.baseColor, picked);
+  EXPECT_EQ(m.transparentColor, before.transparentColor);
+  EXPECT_EQ(map->ramp.markers[0].baseColor, AColor(0.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(GetMtlEditorParams().MtlChangedCount(), 0);
+}
+
+TEST_F(GradientEdgeRollout, ARightClickDeletionLoadsTheNewActiveMarker) {
+  map->ramp.markers[0].outCurve = CURVE_SOLID;
+  map->ramp.markers[0].baseMapOn = true;
+  map->ramp.markers[1].baseMapOn = false;
+  map->ramp.SetActiveMarker(1);
+  Open();
+  EXPECT_EQ(IsDlgButtonChecked(Rollout(), IDC_BASE_MAP_ON), static_cast<UINT>(BST_UNCHECKED));
+  Win32Click(Item(IDC_RAMP), RampX(0.5f), 10, Win32RightButton);
+  ASSERT_EQ(map->ramp.markers.size(), 2u);
+  EXPECT_EQ(map->ramp.ActiveMarkerIndex(MARKER_ACTIVE), 0);
+  EXPECT_FLOAT_EQ(Position(), 0.0f);
+  EXPECT_EQ(Sel(IDC_OUT_CURVE), CURVE_SOLID);
+  EXPECT_EQ(IsDlgButtonChecked(Rollout(), IDC_BASE_MAP_ON), static_cast<UINT>(BST_CHECKED));
+  // A notice carrying no marker is ignored.
+  map->ramp.markers[0].outCurve = CURVE_LINEAR;
+  SendMessageA(Rollout(), WM_RAMP_MARKER_CHANGED, 0, 0);
+  EXPECT_EQ(Sel(IDC_OUT_CURVE), CURVE_SOLID);
 }
 
 TEST_F(GradientEdgeRollout, PostedMarkerPointersAreNeverReadAfterTheRampChanged) {
