@@ -4,11 +4,15 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "edgegradient/gradient_edge.h"
 #include "edgegradient/gradient_edge_dlg_proc.h"
+#include "edgegradient/gradient_edge_fixture.h"
 #include "edgegradient/gradient_edge_params.h"
+#include "host/chunkio.h"
 #include "host/color_picker.h"
+#include "host/scene.h"
 #include "host/sdk.h"
 #include "resources/resource.h"
 #include "support/module_environment.h"
@@ -160,6 +164,24 @@ TEST_F(GradientEdgeRollout, CurvesChangeOnlyOnAChoice) {
   EXPECT_EQ(map->ramp.markers[1].outCurve, CURVE_LINEAR);
 }
 
+TEST_F(GradientEdgeRollout, AMissingCurveNameKeepsEveryItemAtItsCurve) {
+  static std::vector<Win32StringEntry> kept;
+  for (std::size_t i = 0; i < win32_resource_section.stringCount; ++i) {
+    if (win32_resource_section.strings[i].id != IDS_CURVE_GAMMA)
+      kept.push_back(win32_resource_section.strings[i]);
+  }
+  static Win32ResourceSection section = win32_resource_section;
+  section.strings = kept.data();
+  section.stringCount = kept.size();
+  SetModuleInstance(Win32ModuleFromResources(&section));
+  map->ramp.SetActiveMarker(1);
+  Open();
+  SetModuleInstance(Win32ModuleFromResources(&win32_resource_section));
+  ASSERT_EQ(SendMessageA(Item(IDC_IN_CURVE), CB_GETCOUNT, 0, 0), 5);
+  Win32ChooseComboItem(Item(IDC_IN_CURVE), CURVE_SOLID);
+  EXPECT_EQ(map->ramp.markers[1].inCurve, CURVE_SOLID);
+}
+
 TEST_F(GradientEdgeRollout, MapButtonsAskTheEditorForTheActiveMarkersSlot) {
   map->ramp.SetActiveMarker(2);
   Open();
@@ -288,6 +310,37 @@ TEST_F(GradientEdgeRollout, AHandlerDeletedBeforeItsDialogLeavesNothingBehind) {
   map->SetSubTexmap(0, nullptr);
   // The description must not call the deleted handler when the rollout closes.
   GetGradientEdgeBlockDesc()->SetUserDlgProc(0, nullptr);
+}
+
+TEST_F(GradientEdgeRollout, MarkersEditedInTheRolloutComeBackAfterASceneRoundTrip) {
+  gradient_edge_test::RegisterTestClasses();
+  Open();
+  Win32Click(Item(IDC_RAMP), RampX(0.3f), 10);  // a new active marker
+  Win32TypeText(Item(IDC_POS_EDIT), "0.9");     // out of order until the next sort
+  ASSERT_TRUE(DropMapOnControl(Item(IDC_BASE_MAP), new ConstantTexmap(AColor(1, 0, 0, 1))));
+  MtlEditorClose();
+  INode* node = GetCOREInterface()->CreateObjectNode(nullptr);
+  auto* holder = new MapHolder;
+  ASSERT_EQ(holder->ReplaceReference(0, map), REF_SUCCEED);
+  ASSERT_TRUE(node->AddWSModifier(holder));
+  map = nullptr;
+
+  MemorySave save;
+  ASSERT_EQ(SaveScene(GetCOREInterface(), &save), IO_OK);
+  ResetHost();
+  MemoryLoad load(save.Bytes());
+  std::string error;
+  ASSERT_EQ(LoadScene(GetCOREInterface(), &load, &error), IO_OK) << error;
+  load.RunPostLoadCallbacks();
+  INode* loadedNode = GetCOREInterface()->GetRootNode()->GetChildNode(0);
+  ASSERT_NE(loadedNode, nullptr);
+  auto* loaded =
+      dynamic_cast<GradientEdge*>(static_cast<MapHolder*>(loadedNode->GetWSModifier(0))->map);
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_EQ(loaded->ramp.markers.size(), 4u);
+  EXPECT_NEAR(loaded->ramp.markers[2].pos, 0.9f, 1e-5f);
+  EXPECT_EQ(gradient_edge_test::ColorOf(loaded->GetSubTexmap(4)), AColor(1, 0, 0, 1));
+  for (int k : {0, 1, 3}) EXPECT_EQ(loaded->GetSubTexmap(2 * k), nullptr) << k;
 }
 
 }  // namespace
