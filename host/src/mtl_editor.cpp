@@ -2,6 +2,8 @@
 // the map browser that answers the rollouts' sub-map requests.
 #include "host/mtl_editor.h"
 
+#include "rollout_stack.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,7 +13,6 @@ namespace {
 constexpr const char* kEditorClass = "HostMtlEditor";
 constexpr int kMinWidth = 172;
 constexpr int kMargin = 4;
-constexpr int kTitleHeight = 17;
 
 struct EditorRollout {
   HWND dialog;
@@ -42,44 +43,15 @@ int RolloutsWidth() {
   return width;
 }
 
-void PaintTitles(HWND hwnd) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
-  SetDCPenColor(dc, RGB(90, 90, 90));
-  SetDCBrushColor(dc, RGB(175, 175, 190));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(0, 0, 0));
-  const int width = RolloutsWidth();
-  for (const EditorRollout& r : Editor().rollouts) {
-    RECT rc;
-    GetWindowRect(r.dialog, &rc);
-    POINT p{rc.left, rc.top};
-    ScreenToClient(hwnd, &p);
-    const int top = p.y - kTitleHeight;
-    Rectangle(dc, kMargin, top, width - kMargin, top + kTitleHeight - 2);
-    SIZE extent{0, 0};
-    const int n = static_cast<int>(r.title.size());
-    GetTextExtentPoint32A(dc, r.title.c_str(), n, &extent);
-    TextOutA(dc, (width - extent.cx) / 2, top + 1, r.title.c_str(), n);
-  }
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  EndPaint(hwnd, &ps);
+std::vector<StackedRollout> Stacked() {
+  std::vector<StackedRollout> out;
+  for (const EditorRollout& r : Editor().rollouts)
+    out.push_back(StackedRollout{r.dialog, &r.title});
+  return out;
 }
 
 void Stack() {
-  int y = kMargin;
-  for (const EditorRollout& r : Editor().rollouts) {
-    RECT rc;
-    GetWindowRect(r.dialog, &rc);
-    y += kTitleHeight;
-    MoveWindow(r.dialog, kMargin + 1, y, rc.right - rc.left, rc.bottom - rc.top, TRUE);
-    ShowWindow(r.dialog, SW_SHOW);
-    y += rc.bottom - rc.top + kMargin;
-  }
-  MoveWindow(GetMtlEditorWindow(), 0, 0, RolloutsWidth(), std::max(y, 2 * kMargin), TRUE);
+  MoveWindow(GetMtlEditorWindow(), 0, 0, RolloutsWidth(), StackRollouts(Stacked()), TRUE);
   InvalidateRect(GetMtlEditorWindow(), nullptr, TRUE);
 }
 
@@ -96,7 +68,7 @@ void AnswerSubMapRequest(WPARAM index, LPARAM map) {
 LRESULT CALLBACK EditorProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_PAINT:
-      PaintTitles(hwnd);
+      PaintRolloutTitles(hwnd, RolloutsWidth(), Stacked());
       return 0;
     case WM_MTLEDIT_SUBMAP:
       AnswerSubMapRequest(wParam, lParam);

@@ -319,23 +319,10 @@ TEST_F(GradientEdgeRollout, MarkersEditedInTheRolloutComeBackAfterASceneRoundTri
   Win32TypeText(Item(IDC_POS_EDIT), "0.9");     // out of order until the next sort
   ASSERT_TRUE(DropMapOnControl(Item(IDC_BASE_MAP), new ConstantTexmap(AColor(1, 0, 0, 1))));
   MtlEditorClose();
-  INode* node = GetCOREInterface()->CreateObjectNode(nullptr);
-  auto* holder = new MapHolder;
-  ASSERT_EQ(holder->ReplaceReference(0, map), REF_SUCCEED);
-  ASSERT_TRUE(node->AddWSModifier(holder));
+  gradient_edge_test::AddToScene(map);
   map = nullptr;
-
-  MemorySave save;
-  ASSERT_EQ(SaveScene(GetCOREInterface(), &save), IO_OK);
-  ResetHost();
-  MemoryLoad load(save.Bytes());
-  std::string error;
-  ASSERT_EQ(LoadScene(GetCOREInterface(), &load, &error), IO_OK) << error;
-  load.RunPostLoadCallbacks();
-  INode* loadedNode = GetCOREInterface()->GetRootNode()->GetChildNode(0);
-  ASSERT_NE(loadedNode, nullptr);
-  auto* loaded =
-      dynamic_cast<GradientEdge*>(static_cast<MapHolder*>(loadedNode->GetWSModifier(0))->map);
+  gradient_edge_test::SceneRoundTrip();
+  auto* loaded = dynamic_cast<GradientEdge*>(gradient_edge_test::HeldBy(0));
   ASSERT_NE(loaded, nullptr);
   ASSERT_EQ(loaded->ramp.markers.size(), 4u);
   EXPECT_NEAR(loaded->ramp.markers[2].pos, 0.9f, 1e-5f);
