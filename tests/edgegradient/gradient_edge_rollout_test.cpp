@@ -118,6 +118,24 @@ TEST_F(GradientEdgeRollout, TheEnablingRulesFollowTheCheckBoxes) {
   }
 }
 
+TEST_F(GradientEdgeRollout, TheRadioGroupsKeepTheirOwnValues) {
+  map->pblock->SetValue(ge_smooth_eq, 0, 0);
+  map->pblock->SetValue(ge_matid_eq, 0, 1);
+  map->pblock->SetValue(ge_conditions, 0, 1);
+  Open();
+  Click(IDC_CONDITIONS_AND);
+  EXPECT_EQ(map->pblock->GetInt(ge_conditions), 0);
+  const UINT on = BST_CHECKED, off = BST_UNCHECKED;
+  EXPECT_EQ(IsDlgButtonChecked(Rollout(), IDC_CONDITIONS_AND), on);
+  EXPECT_EQ(IsDlgButtonChecked(Rollout(), IDC_CONDITIONS_OR), off);
+  EXPECT_EQ(IsDlgButtonChecked(Rollout(), IDC_SMOOTH_EQUALS), on);
+  EXPECT_EQ(IsDlgButtonChecked(Rollout(), IDC_SMOOTH_DIFFERENCE), off);
+  EXPECT_EQ(IsDlgButtonChecked(Rollout(), IDC_MATID_EQUALS), off);
+  EXPECT_EQ(IsDlgButtonChecked(Rollout(), IDC_MATID_DIFFERENCE), on);
+  EXPECT_EQ(map->pblock->GetInt(ge_smooth_eq), 0);
+  EXPECT_EQ(map->pblock->GetInt(ge_matid_eq), 1);
+}
+
 TEST_F(GradientEdgeRollout, WorldUnitsScaleTheShownPositionByDistance) {
   map->pblock->SetValue(ge_distance, 0, 0.1f);
   map->ramp.SetActiveMarker(1);
