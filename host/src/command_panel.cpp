@@ -6,13 +6,13 @@
 
 #include "host/classdesc.h"
 #include "param_map.h"
+#include "rollout_stack.h"
 
 namespace {
 
 constexpr const char* kPanelClass = "HostCommandPanel";
 constexpr int kPanelWidth = 172;
 constexpr int kMargin = 4;
-constexpr int kTitleHeight = 17;
 
 std::vector<ParamMap*>& OpenMaps() {
   static std::vector<ParamMap*> maps;
@@ -24,36 +24,15 @@ HWND& PanelWindow() {
   return panel;
 }
 
-void PaintTitles(HWND hwnd) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
-  SetDCPenColor(dc, RGB(90, 90, 90));
-  SetDCBrushColor(dc, RGB(175, 175, 190));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(0, 0, 0));
-  for (ParamMap* map : OpenMaps()) {
-    RECT r;
-    GetWindowRect(map->GetHWnd(), &r);
-    POINT p{r.left, r.top};
-    ScreenToClient(hwnd, &p);
-    const int top = p.y - kTitleHeight;
-    Rectangle(dc, kMargin, top, kPanelWidth - kMargin, top + kTitleHeight - 2);
-    const std::string& title = map->Title();
-    SIZE extent{0, 0};
-    GetTextExtentPoint32A(dc, title.c_str(), static_cast<int>(title.size()), &extent);
-    TextOutA(dc, (kPanelWidth - extent.cx) / 2, top + 1, title.c_str(),
-             static_cast<int>(title.size()));
-  }
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  EndPaint(hwnd, &ps);
+std::vector<StackedRollout> Stacked() {
+  std::vector<StackedRollout> out;
+  for (ParamMap* map : OpenMaps()) out.push_back(StackedRollout{map->GetHWnd(), &map->Title()});
+  return out;
 }
 
 LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_PAINT) {
-    PaintTitles(hwnd);
+    PaintRolloutTitles(hwnd, kPanelWidth, Stacked());
     return 0;
   }
   if (msg == WM_NCDESTROY && PanelWindow() == hwnd) PanelWindow() = nullptr;
@@ -62,23 +41,8 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // Rollouts in opening order, each under its title; the panel as tall as they need.
 void Stack() {
-  int y = kMargin;
-  for (ParamMap* map : OpenMaps()) {
-    RECT r;
-    GetWindowRect(map->GetHWnd(), &r);
-    y += kTitleHeight;
-    MoveWindow(map->GetHWnd(), kMargin + 1, y, r.right - r.left, r.bottom - r.top, TRUE);
-    ShowWindow(map->GetHWnd(), SW_SHOW);
-    y += r.bottom - r.top + kMargin;
-  }
-  MoveWindow(GetCommandPanelWindow(), 0, 0, kPanelWidth, std::max(y, 2 * kMargin), TRUE);
+  MoveWindow(GetCommandPanelWindow(), 0, 0, kPanelWidth, StackRollouts(Stacked()), TRUE);
   InvalidateRect(GetCommandPanelWindow(), nullptr, TRUE);
-}
-
-std::string RolloutTitle(HINSTANCE module, int stringID) {
-  char text[256] = "";
-  LoadStringA(module, static_cast<UINT>(stringID), text, sizeof text);
-  return text;
 }
 
 }  // namespace
@@ -142,22 +106,9 @@ void InvalidateOpenMaps(ParamBlockDesc2* desc) {
 // ---- The descriptor's side ---------------------------------------------------------------
 
 void ClassDesc2::OpenRollouts(ReferenceMaker* obj) {
-  for (ParamBlockDesc2* pbd : blocks_) {
-    if (!pbd->HasFlag(P_AUTO_UI)) continue;
-    for (int i = 0; i < pbd->NumRollouts(); ++i) {
-      const ParamRollout& r = pbd->GetRollout(i);
-      HINSTANCE module = HInstance();
-      if (module == nullptr) {
-        std::fprintf(stderr, "host: class %s has no module instance for dialog %d\n", ClassName(),
-                     r.dialogID);
-        continue;
-      }
-      auto map = std::make_unique<ParamMap>(this, pbd, r, obj->GetParamBlockByID(pbd->ID()));
-      if (!map->Open(module, GetCommandPanelWindow(), RolloutTitle(module, r.titleStringID)))
-        continue;
-      PanelAdd(map.get());
-      rollouts_.push_back(map.release());
-    }
+  for (ParamMap* map : OpenAutoRollouts(this, obj, GetCommandPanelWindow())) {
+    PanelAdd(map);
+    rollouts_.push_back(map);
   }
 }
 

@@ -66,6 +66,9 @@ class ButtonInterface : public ControlInterface<ICustButton, ButtonState> {
     ButtonState* s = State();
     CopyOut(s != nullptr ? s->text : std::string(), text, size);
   }
+  void SetDADMgr(DADMgr* mgr) override {
+    if (ButtonState* s = State()) s->dadMgr = mgr;
+  }
 };
 
 }  // namespace

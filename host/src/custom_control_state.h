@@ -14,6 +14,7 @@ namespace custcont {
 
 struct ControlState {
   virtual ~ControlState() = default;
+  DADMgr* dadMgr = nullptr;  // what a map dropped onto the control goes to
 };
 
 // The state of a live control window of kind S; none otherwise.

@@ -1,6 +1,7 @@
 // Parameter maps: binding a rollout's controls to its block and carrying the user's edits.
 #include "param_map.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "host/classdesc.h"
@@ -19,6 +20,12 @@ ParamMap* MapOf(HWND hwnd) {
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(map));
   }
   return map;
+}
+
+// Every open map, in the command panel or the material editor.
+std::vector<ParamMap*>& LiveMaps() {
+  static std::vector<ParamMap*> maps;
+  return maps;
 }
 
 float RangeEnd(const ParamValue& v, float fallback) {
@@ -50,6 +57,7 @@ bool ParamMap::Open(HINSTANCE module, HWND panel, const std::string& title) {
     return false;
   }
   hwnd_ = dialog;
+  LiveMaps().push_back(this);
   return true;
 }
 
@@ -58,9 +66,58 @@ void ParamMap::Close() {
     if (b.pick != nullptr && GetCOREInterface()->GetCurPickMode() == b.pick.get())
       GetCOREInterface()->ClearPickMode();
   }
+  auto& live = LiveMaps();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
   SendMessageA(hwnd_, WM_CLOSE, 0, 0);
   DestroyWindow(hwnd_);
-  if (rollout_.dlgProc != nullptr) rollout_.dlgProc->DeleteThis();
+  ParamMap2UserDlgProc* proc = rollout_.dlgProc;
+  rollout_.dlgProc = nullptr;
+  if (proc == nullptr) return;
+  proc->DeleteThis();
+  // No later map may be made with the procedure just deleted.
+  if (procInstalledOpen_ && desc_->GetUserDlgProc(rollout_.mapID) == proc)
+    desc_->SetUserDlgProc(rollout_.mapID, nullptr);
+}
+
+void ParamMap::SetBlock(IParamBlock2* block) {
+  block_ = block;
+  ShowAll();
+}
+
+void ParamMap::InstallUserProc(ParamMap2UserDlgProc* proc) {
+  rollout_.dlgProc = proc;
+  procInstalledOpen_ = proc != nullptr;
+  if (proc != nullptr) proc->DlgProc(Now(), this, hwnd_, WM_INITDIALOG, 0, 0);
+}
+
+std::vector<ParamMap*> OpenAutoRollouts(ClassDesc2* cd, ReferenceMaker* obj, HWND parent) {
+  std::vector<ParamMap*> opened;
+  for (int b = 0; b < cd->NumParamBlockDescs(); ++b) {
+    ParamBlockDesc2* pbd = cd->GetParamBlockDesc(b);
+    if (!pbd->HasFlag(P_AUTO_UI)) continue;
+    for (int i = 0; i < pbd->NumRollouts(); ++i) {
+      const ParamRollout& r = pbd->GetRollout(i);
+      HINSTANCE module = cd->HInstance();
+      if (module == nullptr) {
+        std::fprintf(stderr, "host: class %s has no module instance for dialog %d\n",
+                     cd->ClassName(), r.dialogID);
+        continue;
+      }
+      char title[256] = "";
+      LoadStringA(module, static_cast<UINT>(r.titleStringID), title, sizeof title);
+      auto map = std::make_unique<ParamMap>(cd, pbd, r, obj->GetParamBlockByID(pbd->ID()));
+      if (!map->Open(module, parent, title)) continue;
+      opened.push_back(map.release());
+    }
+  }
+  return opened;
+}
+
+void InstallOnOpenMaps(ParamBlockDesc2* desc, MapID mapID, ParamMap2UserDlgProc* proc) {
+  const std::vector<ParamMap*> maps = LiveMaps();
+  for (ParamMap* map : maps) {
+    if (map->Desc() == desc && map->Rollout().mapID == mapID) map->InstallUserProc(proc);
+  }
 }
 
 INT_PTR CALLBACK ParamMap::DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -47,8 +47,14 @@ class ParamMap : public IParamMap2 {
 
   // Makes the dialog in the panel; false when the module lacks it (reported).
   bool Open(HINSTANCE module, HWND panel, const std::string& title);
-  // WM_CLOSE, DestroyWindow, then the user procedure's DeleteThis.
+  // WM_CLOSE, DestroyWindow, then the user procedure's DeleteThis. A procedure installed on
+  // the open map is then forgotten by the description, when it still names it.
   void Close();
+  // Shows another object's block in the same controls.
+  void SetBlock(IParamBlock2* block);
+  // Installs proc on the open map and sends it WM_INITDIALOG.
+  void InstallUserProc(ParamMap2UserDlgProc* proc);
+  ParamMap2UserDlgProc* UserProc() const { return rollout_.dlgProc; }
 
   ParamBlockDesc2* Desc() const { return desc_; }
   const ParamRollout& Rollout() const { return rollout_; }
@@ -78,10 +84,16 @@ class ParamMap : public IParamMap2 {
   HWND hwnd_ = nullptr;
   std::string title_;
   std::vector<Binding> bindings_;
+  bool procInstalledOpen_ = false;
 };
 
 // Every open map of desc shows its block again (ParamBlockDesc2::InvalidateUI).
 void InvalidateOpenMaps(ParamBlockDesc2* desc);
+// Opens every automatic rollout of cd's blocks in parent, bound to obj's blocks, in
+// declaration order; a missing dialog or module instance is reported and skipped.
+std::vector<ParamMap*> OpenAutoRollouts(ClassDesc2* cd, ReferenceMaker* obj, HWND parent);
+// Installs proc on every open map of desc with that map ID, in the panel or the editor.
+void InstallOnOpenMaps(ParamBlockDesc2* desc, MapID mapID, ParamMap2UserDlgProc* proc);
 // The command panel's own: adding and removing rollouts.
 void PanelAdd(ParamMap* map);
 void PanelRemove(ParamMap* map);

@@ -79,6 +79,7 @@ BOOL ParamBlockDesc2::SetUserDlgProc(MapID mapID, ParamMap2UserDlgProc* proc) {
   for (ParamRollout& r : rollouts_) {
     if (r.mapID == mapID) {
       r.dlgProc = proc;
+      InstallOnOpenMaps(this, mapID, proc);
       return TRUE;
     }
   }

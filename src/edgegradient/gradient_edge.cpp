@@ -1,6 +1,7 @@
 #include "edgegradient/gradient_edge.h"
 
 #include "edgegradient/gradient_edge_desc.h"
+#include "edgegradient/gradient_edge_dlg_proc.h"
 #include "edgegradient/gradient_edge_params.h"
 #include "resources/resource.h"
 #include "resources/string_access.h"
@@ -181,10 +182,22 @@ void GradientEdge::SetSubTexmap(int i, Texmap* m) {
   SyncMarkerMapCount();
   ReplaceReference(i + kFirstMarkerMapRef, m);
   ivalid = NEVER;
+  if (paramDlg != nullptr) paramDlg->UpdateMapButtonCaptions();
 }
 
 TSTR GradientEdge::GetSubTexmapSlotName(int i) {
   return i == 0 ? Text(IDS_MARKER_COLOR) : TSTR();
+}
+
+ParamDlg* GradientEdge::CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp) {
+  IAutoMParamDlg* master = GetGradientEdgeDesc()->CreateParamDlgs(hwMtlEdit, imp, this);
+  if (master == nullptr) return nullptr;
+  texoutDlg = texout != nullptr ? texout->CreateParamDlg(hwMtlEdit, imp) : nullptr;
+  master->AddDlg(texoutDlg);
+  paramDlg = new GradientEdgeDlgProc(this, imp, hwMtlEdit);
+  GetGradientEdgeBlockDesc()->SetUserDlgProc(0, paramDlg);
+  this->hwMtlEdit = hwMtlEdit;
+  return master;
 }
 
 BOOL GradientEdge::SetDlgThing(ParamDlg* dlg) {

@@ -68,6 +68,8 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
   void SetSubTexmap(int i, Texmap* m) override;
   TSTR GetSubTexmapSlotName(int i) override;
   BOOL SetDlgThing(ParamDlg* dlg) override;
+  // The material editor's rollouts: the block's, the output's, and the ramp's handler.
+  ParamDlg* CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp) override;
 
   // Forwards to the coordinates and the output.
   ULONG LocalRequirements(int subMtlNum) override;

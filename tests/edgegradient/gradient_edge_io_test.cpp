@@ -290,29 +290,9 @@ class GradientEdgeSceneTest : public GradientEdgeIOTest {
     GradientEdgeIOTest::TearDown();
   }
 
-  // Puts target on a new node of the scene, held by a modifier.
-  void AddToScene(ReferenceTarget* target) {
-    INode* node = GetCOREInterface()->CreateObjectNode(nullptr);
-    MapHolder* holder = new MapHolder;
-    ASSERT_EQ(holder->ReplaceReference(0, target), REF_SUCCEED);
-    ASSERT_TRUE(node->AddWSModifier(holder));
-  }
-
-  Texmap* HeldBy(int nodeIndex) {
-    INode* node = GetCOREInterface()->GetRootNode()->GetChildNode(nodeIndex);
-    return node != nullptr ? static_cast<MapHolder*>(node->GetWSModifier(0))->map : nullptr;
-  }
-
-  // Saves the scene, empties it and loads it back, with the post-load steps.
-  void RoundTrip() {
-    MemorySave save;
-    ASSERT_EQ(SaveScene(GetCOREInterface(), &save), IO_OK);
-    ResetHost();
-    MemoryLoad load(save.Bytes());
-    std::string error;
-    ASSERT_EQ(LoadScene(GetCOREInterface(), &load, &error), IO_OK) << error;
-    load.RunPostLoadCallbacks();
-  }
+  void AddToScene(ReferenceTarget* target) { gradient_edge_test::AddToScene(target); }
+  Texmap* HeldBy(int nodeIndex) { return gradient_edge_test::HeldBy(nodeIndex); }
+  void RoundTrip() { gradient_edge_test::SceneRoundTrip(); }
 
   // Marker positions written directly, as the rollout's position spinner can.
   void PlaceMarkers(const std::vector<float>& positions) {

@@ -10,6 +10,8 @@
 #include "host/classid.h"
 #include "host/paramblock.h"
 
+class IAutoMParamDlg;
+class IMtlParams;
 class IObjParam;
 class ParamMap;
 
@@ -64,6 +66,10 @@ class ClassDesc2 : public ClassDesc {
   // WM_CLOSE, destroys it, then calls its user procedure's DeleteThis.
   virtual void BeginEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags, Animatable* prev);
   virtual void EndEditParams(IObjParam* ip, ReferenceMaker* obj, ULONG flags, Animatable* next);
+
+  // The material editor's rollouts of obj, built as BeginEditParams builds the command panel's
+  // in the editor window hwMtlEdit; answers their master dialog (host/mtl_editor.h).
+  virtual IAutoMParamDlg* CreateParamDlgs(HWND hwMtlEdit, IMtlParams* imp, ReferenceTarget* obj);
 
   const std::vector<EditParamsCall>& EditCalls() const { return editCalls_; }
   void ClearEditCalls() { editCalls_.clear(); }

@@ -42,6 +42,8 @@ inline constexpr const char* CUSTBUTTONWINDOWCLASS = "CustButton";
 inline constexpr const char* CUSTEDITWINDOWCLASS = "CustEdit";
 inline constexpr const char* SPINNERWINDOWCLASS = "SpinnerControl";
 
+class DADMgr;
+
 class ICustomControl {
  public:
   virtual ~ICustomControl() = default;
@@ -69,6 +71,8 @@ class ICustButton : public ICustomControl {
   virtual void SetText(const char* text) = 0;
   // Copies at most size - 1 characters and a terminator.
   virtual void GetText(char* text, int size) = 0;
+  // What the button does with a map dropped onto it (host/mtl_editor.h); not owned.
+  virtual void SetDADMgr(DADMgr* /*mgr*/) {}
 };
 
 class ICustEdit : public ICustomControl {

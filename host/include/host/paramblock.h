@@ -220,7 +220,9 @@ class ParamBlockDesc2 {
   const ParamRollout& GetRollout(int i) const { return rollouts_[static_cast<size_t>(i)]; }
   // The rollout of map mapID; none when the block has no such map.
   const ParamRollout* GetRolloutByMap(MapID mapID) const;
-  // FALSE when the block has no rollout with that map.
+  // FALSE when the block has no rollout with that map. An open map of that ID takes the
+  // procedure at once and sends it WM_INITDIALOG; when that map is destroyed, the description
+  // forgets the procedure if it still names it.
   BOOL SetUserDlgProc(MapID mapID, ParamMap2UserDlgProc* proc);
   BOOL SetUserDlgProc(ParamMap2UserDlgProc* proc = nullptr) { return SetUserDlgProc(0, proc); }
   ParamMap2UserDlgProc* GetUserDlgProc(MapID mapID = 0) const;

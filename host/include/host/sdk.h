@@ -18,6 +18,7 @@
 #include "host/mesh.h"
 #include "host/meshadj.h"
 #include "host/mnmesh.h"
+#include "host/mtl_editor.h"
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"

@@ -106,13 +106,21 @@ class IMtlParams {
 class ParamDlg {
  public:
   virtual ~ParamDlg() = default;
+  virtual void* GetInterface(ULONG /*id*/) { return nullptr; }
   virtual Class_ID ClassID() = 0;
   virtual void SetThing(ReferenceTarget* m) = 0;
   virtual ReferenceTarget* GetThing() = 0;
   virtual void SetTime(TimeValue /*t*/) {}
   virtual void ReloadDialog() {}
-  virtual void ActivateDlg(BOOL /*onOff*/) {}
   virtual void DeleteThis() = 0;
+  virtual void ActivateDlg(BOOL /*onOff*/) {}
+  // The sub-map (or sub-material) slot that the control window shows; -1 for none.
+  virtual int FindSubTexFromHWND(HWND /*hwnd*/) { return -1; }
+  virtual int FindSubMtlFromHWND(HWND /*hwnd*/) { return -1; }
+  virtual INT_PTR Execute(int /*cmd*/, ULONG_PTR /*arg1*/ = 0, ULONG_PTR /*arg2*/ = 0,
+                          ULONG_PTR /*arg3*/ = 0) {
+    return 0;
+  }
 };
 
 // The sub-map slots of a material or texture map.
@@ -285,6 +293,8 @@ class StdTexoutGen : public TextureOutput {
   int UpdateCount() const { return updates_; }
   // Copies the settings of o (not its base data).
   void CopySettings(const StdTexoutGen& o);
+  // A small rollout titled "Output" in the material editor (host/mtl_editor.h).
+  ParamDlg* CreateParamDlg(HWND hwMtlEdit, IMtlParams* imp) override;
 
   RefTargetHandle Clone(RemapDir& remap) override;
   IOResult Save(ISave* isave) override;
