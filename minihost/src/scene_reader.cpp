@@ -167,7 +167,7 @@ void CheckSteps(const SceneDescription& scene, const NameIndex& byName) {
     if (step.kind == "generate" || step.kind == "update") CheckTerrainStep(scene, byName, step);
     if (UiStepNamesNode(step.kind) && !step.node.empty())
       CheckNodeName(scene, byName, step.node, step.pointer + "/node");
-    if (step.kind == "assign_map" && maps.find(step.map) == maps.end()) {
+    if (!step.map.empty() && maps.find(step.map) == maps.end()) {
       throw SceneError(scene.file, step.pointer + "/map",
                        "no texture map is named \"" + step.map + "\"");
     }

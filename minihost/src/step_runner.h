@@ -12,7 +12,7 @@ class SceneMaps;
 // What the steps work on: the built nodes and maps, and where pictures go.
 struct StepContext {
   const SceneNodes& nodes;
-  const SceneMaps& maps;
+  SceneMaps& maps;  // the steps' own constant-colour maps are added here
   std::filesystem::path outDir;
   const SceneDescription* scene = nullptr;  // set by RunSteps
 };

@@ -21,15 +21,6 @@ std::string NumberText(float v) {
   return text;
 }
 
-// [r, g, b] (alpha 1) or [r, g, b, a].
-Rgba ReadRgba(const JsonCursor& v) {
-  const std::size_t n = v.ArraySize();
-  if (n != 3 && n != 4) v.Fail("expected an array of 3 or 4 values, found " + std::to_string(n));
-  Rgba c{0.0f, 0.0f, 0.0f, 1.0f};
-  for (std::size_t k = 0; k < n; ++k) c[k] = v.Element(k).Float();
-  return c;
-}
-
 // A curve by its name or its value.
 std::uint32_t ReadCurve(const JsonCursor& v) {
   if (v.value().is_number_integer()) {
@@ -170,6 +161,14 @@ constexpr std::array<FieldSpec<TextureMapDescription>, 4> kTextureMapFields = {{
 }};
 
 }  // namespace
+
+Rgba ReadRgba(const JsonCursor& v) {
+  const std::size_t n = v.ArraySize();
+  if (n != 3 && n != 4) v.Fail("expected an array of 3 or 4 values, found " + std::to_string(n));
+  Rgba c{0.0f, 0.0f, 0.0f, 1.0f};
+  for (std::size_t k = 0; k < n; ++k) c[k] = v.Element(k).Float();
+  return c;
+}
 
 TextureMapDescription ReadTextureMap(const JsonCursor& value) {
   TextureMapDescription out;

@@ -5,3 +5,6 @@
 #include "scene_description.h"
 
 TextureMapDescription ReadTextureMap(const JsonCursor& value);
+
+// [r, g, b] (alpha 1) or [r, g, b, a], each finite.
+Rgba ReadRgba(const JsonCursor& v);

@@ -14,10 +14,11 @@ struct StepDescription;
 struct StepContext;
 
 struct UiStepDescription {
-  std::string rollout;          // the rollout's title; empty: the whole command panel (snapshot)
-  int control = -1;             // the control's id in the rollout; -1 for none
-  std::optional<int> at[2];     // click: client pixels, the control's centre by default
-  std::optional<int> modifier;  // edit: the modifier's index
+  std::string panel = "command";  // "command", or "material": the material editor
+  std::string rollout;            // the rollout's title; empty: the whole command panel (snapshot)
+  int control = -1;               // the control's id in the rollout; -1 for none
+  std::optional<int> at[2];       // click: client pixels, the control's centre by default
+  std::optional<int> modifier;    // edit: the modifier's index
   bool rightButton = false;
   bool shift = false;
   bool ctrl = false;
@@ -32,7 +33,16 @@ struct UiStepDescription {
   std::vector<std::array<float, 3>> points;   // create: world points on the construction plane
   std::string name;                           // create: the new node's name; empty: the host's
   std::optional<std::array<float, 3>> point;  // viewport_click: a world point instead of a node
+  std::optional<int> item;                    // choose: the item's index
+  std::string itemText;                       // choose: the item's text
+  bool openClose = false;                     // choose: the list opened and closed, no choice
+  std::optional<std::array<float, 4>> color;  // map_answer, drop_map: a constant-colour map;
+                                              // color_answer: the colour
+  bool none = false;                          // map_answer, color_answer: null, a cancel
 };
+
+// The items of the texture map's curve combo boxes: their count.
+inline constexpr int kCurveItemCount = 5;
 
 // Whether title is one of the four rollouts of the terrain's lists (pick, select).
 bool IsListRollout(const std::string& title);

@@ -18,14 +18,15 @@ namespace {
 struct RolloutTemplate {
   std::string title;
   const Win32DialogTemplate* dialog;
+  HINSTANCE module;
 };
 
-// Texture maps open in the material editor, never in the command panel.
-std::vector<RolloutTemplate> CommandPanelRollouts() {
+// Texture maps open in the material editor, everything else in the command panel.
+std::vector<RolloutTemplate> PanelRollouts(bool materialEditor) {
   std::vector<RolloutTemplate> out;
   for (ClassDesc* cd : GetClassRegistry().Classes()) {
     auto* desc = dynamic_cast<ClassDesc2*>(cd);
-    if (desc == nullptr || desc->SuperClassID() == TEXMAP_CLASS_ID) continue;
+    if (desc == nullptr || (desc->SuperClassID() == TEXMAP_CLASS_ID) != materialEditor) continue;
     HINSTANCE module = desc->HInstance();
     if (module == nullptr) continue;
     for (int b = 0; b < desc->NumParamBlockDescs(); ++b) {
@@ -36,7 +37,7 @@ std::vector<RolloutTemplate> CommandPanelRollouts() {
         const Win32DialogTemplate* dialog = Win32FindDialogTemplate(module, r.dialogID);
         char title[256] = "";
         LoadStringA(module, static_cast<UINT>(r.titleStringID), title, sizeof title);
-        if (dialog != nullptr) out.push_back({title, dialog});
+        if (dialog != nullptr) out.push_back({title, dialog, module});
       }
     }
   }
@@ -49,7 +50,7 @@ const Win32DialogControl* FindControl(const Win32DialogTemplate& dialog, int id)
   return nullptr;
 }
 
-enum ControlKind { kLabel, kButton, kEdit, kSpinner, kOther };
+enum ControlKind { kLabel, kButton, kEdit, kSpinner, kCombo, kOther };
 
 // The module's own classes (its lists, say) are "other": they take the mouse in any way.
 ControlKind KindOf(const Win32DialogControl& c) {
@@ -59,6 +60,7 @@ ControlKind KindOf(const Win32DialogControl& c) {
   if (cls == "CustButton") return kButton;
   if (cls == "Edit" || cls == "CustEdit") return kEdit;
   if (cls == "SpinnerControl") return kSpinner;
+  if (cls == "ComboBox") return kCombo;
   return kOther;
 }
 
@@ -73,7 +75,8 @@ constexpr unsigned Bit(ControlKind k) {
   return 1u << k;
 }
 
-constexpr unsigned kAnyKind = Bit(kLabel) | Bit(kButton) | Bit(kEdit) | Bit(kSpinner) | Bit(kOther);
+constexpr unsigned kAnyKind =
+    Bit(kLabel) | Bit(kButton) | Bit(kEdit) | Bit(kSpinner) | Bit(kCombo) | Bit(kOther);
 
 constexpr Action kActions[] = {
     {"click", "takes no click", kAnyKind & ~Bit(kLabel)},
@@ -83,7 +86,25 @@ constexpr Action kActions[] = {
     {"scroll", "has no scroll bar", Bit(kOther)},
     {"spin", "is not a spinner", Bit(kSpinner)},
     {"snapshot", "", kAnyKind},
+    {"choose", "is not a combo box", Bit(kCombo)},
+    {"drop_map", "takes no dropped map", Bit(kButton)},
 };
+
+// The texture map's curve combo boxes hold the module's strings 213 to 217.
+constexpr int kFirstCurveString = 213;
+
+void CheckItemText(const SceneDescription& scene, const RolloutTemplate& r,
+                   const StepDescription& step) {
+  if (step.kind != "choose" || step.ui.itemText.empty()) return;
+  for (int i = 0; i < kCurveItemCount; ++i) {
+    char text[256] = "";
+    LoadStringA(r.module, static_cast<UINT>(kFirstCurveString + i), text, sizeof text);
+    if (step.ui.itemText == text) return;
+  }
+  throw SceneError(scene.file, step.pointer + "/item",
+                   "combo box " + std::to_string(step.ui.control) + " of the rollout \"" +
+                       step.ui.rollout + "\" has no item \"" + step.ui.itemText + "\"");
+}
 
 const Action* FindAction(const std::string& kind) {
   for (const Action& a : kActions)
@@ -91,10 +112,11 @@ const Action* FindAction(const std::string& kind) {
   return nullptr;
 }
 
-void CheckStep(const SceneDescription& scene, const std::vector<RolloutTemplate>& rollouts,
-               const StepDescription& step) {
+void CheckStep(const SceneDescription& scene, const StepDescription& step) {
   const Action* action = FindAction(step.kind);
   if (action == nullptr || step.ui.rollout.empty()) return;
+  const bool material = step.ui.panel == "material";
+  const std::vector<RolloutTemplate> rollouts = PanelRollouts(material);
   const Win32DialogControl* control = nullptr;
   bool titled = false;
   for (const RolloutTemplate& r : rollouts) {
@@ -103,12 +125,16 @@ void CheckStep(const SceneDescription& scene, const std::vector<RolloutTemplate>
     if (step.ui.control < 0) return;
     const Win32DialogControl* found = FindControl(*r.dialog, step.ui.control);
     if (found == nullptr) continue;
-    if ((action->kinds & Bit(KindOf(*found))) != 0) return;
+    if ((action->kinds & Bit(KindOf(*found))) != 0) {
+      CheckItemText(scene, r, step);
+      return;
+    }
     control = found;
   }
   if (!titled) {
     throw SceneError(scene.file, step.pointer + "/rollout",
-                     "no loaded class has a rollout \"" + step.ui.rollout + "\"");
+                     std::string(material ? "no loaded texture map class" : "no loaded class") +
+                         " has a rollout \"" + step.ui.rollout + "\"");
   }
   if (control == nullptr) {
     throw SceneError(scene.file, step.pointer + "/control",
@@ -137,9 +163,8 @@ void CheckModifier(const SceneDescription& scene, const StepDescription& step) {
 }  // namespace
 
 void CheckUiStepsAgainstModule(const SceneDescription& scene) {
-  const std::vector<RolloutTemplate> rollouts = CommandPanelRollouts();
   for (const StepDescription& step : scene.steps) {
     CheckModifier(scene, step);
-    CheckStep(scene, rollouts, step);
+    CheckStep(scene, step);
   }
 }

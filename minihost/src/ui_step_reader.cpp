@@ -6,13 +6,16 @@
 #include "json_cursor.h"
 #include "scene_description.h"
 #include "step_reader.h"
+#include "texture_map_reader.h"
 #include "ui_step.h"
 
 namespace {
 
 void ReadKind(const JsonCursor&, StepDescription&) {}
-void ReadPanel(const JsonCursor& v, StepDescription&) {
-  if (v.NonEmptyString() != "command") v.Fail("expected \"command\", the only panel");
+void ReadPanel(const JsonCursor& v, StepDescription& out) {
+  const std::string p = v.NonEmptyString();
+  if (p != "command" && p != "material") v.Fail("expected \"command\" or \"material\"");
+  out.ui.panel = p;
 }
 void ReadNode(const JsonCursor& v, StepDescription& out) {
   out.node = v.NonEmptyString();
@@ -110,6 +113,42 @@ void ReadCancel(const JsonCursor& v, StepDescription& out) {
   out.ui.cancel = v.Bool();
 }
 
+void ReadMapName(const JsonCursor& v, StepDescription& out) {
+  out.map = v.NonEmptyString();
+}
+// choose: an item by its index or its text.
+void ReadItem(const JsonCursor& v, StepDescription& out) {
+  if (v.value().is_string()) {
+    out.ui.itemText = v.NonEmptyString();
+    return;
+  }
+  out.ui.item = static_cast<int>(v.Integer(0, kCurveItemCount - 1));
+}
+void ReadOpenClose(const JsonCursor& v, StepDescription& out) {
+  out.ui.openClose = v.Bool();
+}
+// map_answer, drop_map: a constant-colour map, a texture map of the scene by name, or (where
+// allowed) null for a cancel.
+void ReadAnyMap(const JsonCursor& v, StepDescription& out) {
+  if (v.value().is_null() && out.kind == "map_answer") {
+    out.ui.none = true;
+  } else if (v.value().is_string()) {
+    out.map = v.NonEmptyString();
+  } else if (v.value().is_array()) {
+    out.ui.color = ReadRgba(v);
+  } else {
+    v.Fail(out.kind == "map_answer"
+               ? "expected a colour [r, g, b] or [r, g, b, a], a map's name or null"
+               : "expected a colour [r, g, b] or [r, g, b, a] or a map's name");
+  }
+}
+void ReadColorAnswer(const JsonCursor& v, StepDescription& out) {
+  if (v.value().is_null())
+    out.ui.none = true;
+  else
+    out.ui.color = ReadRgba(v);
+}
+
 // The four rollouts of the terrain's lists.
 void ReadListRollout(const JsonCursor& v, StepDescription& out) {
   const std::string r = v.NonEmptyString();
@@ -178,6 +217,25 @@ constexpr std::array<FieldSpec<StepDescription>, 6> kSpin = {{{"kind", true, Rea
 constexpr std::array<FieldSpec<StepDescription>, 3> kListStep = {
     {{"kind", true, ReadKind}, {"rollout", true, ReadListRollout}, {"node", true, ReadNodeNames}}};
 
+constexpr std::array<FieldSpec<StepDescription>, 2> kMapStep = {
+    {{"kind", true, ReadKind}, {"map", true, ReadMapName}}};
+constexpr std::array<FieldSpec<StepDescription>, 6> kChoose = {
+    {{"kind", true, ReadKind},
+     {"panel", false, ReadPanel},
+     {"rollout", true, ReadRollout},
+     {"control", true, ReadControl},
+     {"item", false, ReadItem},
+     {"open_close", false, ReadOpenClose}}};
+constexpr std::array<FieldSpec<StepDescription>, 2> kMapAnswer = {
+    {{"kind", true, ReadKind}, {"map", true, ReadAnyMap}}};
+constexpr std::array<FieldSpec<StepDescription>, 5> kDropMap = {{{"kind", true, ReadKind},
+                                                                 {"panel", false, ReadPanel},
+                                                                 {"rollout", true, ReadRollout},
+                                                                 {"control", true, ReadControl},
+                                                                 {"map", true, ReadAnyMap}}};
+constexpr std::array<FieldSpec<StepDescription>, 2> kColorAnswer = {
+    {{"kind", true, ReadKind}, {"color", true, ReadColorAnswer}}};
+
 struct UiKind {
   const char* name;
   Fields fields;
@@ -198,6 +256,13 @@ const UiKind kKinds[] = {
     {"spin", kSpin, false},
     {"pick", kListStep, false},
     {"select", kListStep, false},
+    {"open_map", kMapStep, false},
+    {"close_map", kEndEdit, false},
+    {"switch_map", kMapStep, false},
+    {"choose", kChoose, false},
+    {"map_answer", kMapAnswer, false},
+    {"drop_map", kDropMap, false},
+    {"color_answer", kColorAnswer, false},
 };
 
 const UiKind* Find(const std::string& kind) {
@@ -231,4 +296,6 @@ void ReadUiStep(const JsonCursor& value, StepDescription& out) {
     value.Fail("give either \"node\" or \"point\"");
   if (out.kind == "snapshot" && out.ui.control >= 0 && out.ui.rollout.empty())
     value.Fail("a control is named in a rollout: give \"rollout\" too");
+  if (out.kind == "choose" && (out.ui.item || !out.ui.itemText.empty()) == out.ui.openClose)
+    value.Fail("give either \"item\" or \"open_close\": true");
 }

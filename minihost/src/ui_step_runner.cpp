@@ -6,18 +6,23 @@
 #include <string>
 
 #include "host/classdesc.h"
+#include "host/color_picker.h"
 #include "host/image.h"
 #include "host/interface.h"
+#include "host/mtl_editor.h"
 #include "host/node.h"
 #include "host/parammap.h"
+#include "host/shading.h"
 #include "host/viewport.h"
 #include "host/window_picture.h"
 #include "output_error.h"
 #include "scene_description.h"
 #include "step_runner.h"
 #include "terrain_class.h"
+#include "texture_map_builder.h"
 #include "ui_step.h"
 #include "value_text.h"
+#include "win32/combo_box.h"
 
 namespace {
 
@@ -25,10 +30,17 @@ namespace {
 constexpr int kAddButton = 1022;
 constexpr int kListControl = 1179;
 
+bool InMaterialEditor(const StepDescription& step) {
+  return step.ui.panel == "material";
+}
+
 HWND Rollout(const StepDescription& step) {
-  HWND rollout = FindRollout(step.ui.rollout.c_str());
-  if (rollout == nullptr)
-    throw std::runtime_error(step.kind + ": no rollout \"" + step.ui.rollout + "\" is open");
+  const char* title = step.ui.rollout.c_str();
+  HWND rollout = InMaterialEditor(step) ? FindMtlEditorRollout(title) : FindRollout(title);
+  if (rollout == nullptr) {
+    throw std::runtime_error(step.kind + ": no rollout \"" + step.ui.rollout + "\" is open" +
+                             (InMaterialEditor(step) ? " in the material editor" : ""));
+  }
   return rollout;
 }
 
@@ -273,7 +285,7 @@ void Create(Interface* ip, const StepDescription& step) {
 }
 
 void Snapshot(const StepDescription& step, const StepContext& context) {
-  HWND window = GetCommandPanelWindow();
+  HWND window = InMaterialEditor(step) ? GetMtlEditorWindow() : GetCommandPanelWindow();
   if (!step.ui.rollout.empty()) window = step.ui.control >= 0 ? Control(step) : Rollout(step);
   const RgbImage image = RgbImageFromPicture(Win32ComposeWindow(window));
   std::error_code ec;
@@ -283,6 +295,92 @@ void Snapshot(const StepDescription& step, const StepContext& context) {
   std::string error;
   if (!image.WritePng(path.string(), error)) throw OutputError(error);
   std::printf("snapshot \"%s\": %d x %d\n", path.string().c_str(), image.width(), image.height());
+}
+
+void OpenMap(const StepDescription& step, const StepContext& context) {
+  if (!MtlEditorShowMap(context.maps.at(step.map)))
+    throw std::runtime_error("open_map \"" + step.map + "\": the map shows no rollout");
+  std::printf("open_map \"%s\": %d rollouts\n", step.map.c_str(), MtlEditorNumRollouts());
+}
+
+void SwitchMap(const StepDescription& step, const StepContext& context) {
+  if (!MtlEditorSwitchMap(context.maps.at(step.map))) {
+    throw std::runtime_error("switch_map \"" + step.map +
+                             "\": the material editor shows no map of its class");
+  }
+  std::printf("switch_map \"%s\"\n", step.map.c_str());
+}
+
+// The item of that text, among what the box holds now.
+int ItemOf(HWND combo, const StepDescription& step) {
+  const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    char text[256] = "";
+    SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    if (step.ui.itemText == text) return i;
+  }
+  throw std::runtime_error("choose: combo box " + std::to_string(step.ui.control) +
+                           " holds no item \"" + step.ui.itemText + "\"");
+}
+
+void Choose(const StepDescription& step) {
+  HWND combo = Control(step);
+  if (step.ui.openClose) {
+    if (!Win32OpenCloseCombo(combo))
+      throw std::runtime_error("choose: control " + std::to_string(step.ui.control) +
+                               " is no combo box");
+    std::printf("choose \"%s\" %d: opened and closed\n", step.ui.rollout.c_str(), step.ui.control);
+    return;
+  }
+  const int item = step.ui.item ? *step.ui.item : ItemOf(combo, step);
+  if (!Win32ChooseComboItem(combo, item)) {
+    throw std::runtime_error("choose: combo box " + std::to_string(step.ui.control) +
+                             " has no item " + std::to_string(item));
+  }
+  std::printf("choose \"%s\" %d: item %d\n", step.ui.rollout.c_str(), step.ui.control, item);
+}
+
+// The map a map_answer or drop_map names: a new constant-colour map, or a map of the scene.
+Texmap* GivenMap(const StepDescription& step, const StepContext& context) {
+  if (step.ui.color) {
+    const auto& c = *step.ui.color;
+    auto* map = new ConstantTexmap(AColor(c[0], c[1], c[2], c[3]));
+    context.maps.Add("", map);
+    return map;
+  }
+  return context.maps.at(step.map);
+}
+
+std::string MapText(const StepDescription& step) {
+  if (step.ui.none) return "cancel";
+  if (!step.ui.color) return "\"" + step.map + "\"";
+  const auto& c = *step.ui.color;
+  return "(" + ShortestText(c[0]) + ", " + ShortestText(c[1]) + ", " + ShortestText(c[2]) + ", " +
+         ShortestText(c[3]) + ")";
+}
+
+// A constant-colour map is held with the scene's maps, so one nobody takes is freed with them.
+void MapAnswer(const StepDescription& step, const StepContext& context) {
+  SetMapBrowserAnswer(step.ui.none ? nullptr : GivenMap(step, context));
+  std::printf("map_answer %s\n", MapText(step).c_str());
+}
+
+void DropMap(const StepDescription& step, const StepContext& context) {
+  HWND control = Control(step);
+  Texmap* map = GivenMap(step, context);
+  const BOOL taken = DropMapOnControl(control, map);
+  std::printf("drop_map \"%s\" %d: %s%s\n", step.ui.rollout.c_str(), step.ui.control,
+              MapText(step).c_str(), taken ? "" : ", not taken");
+}
+
+void ColorAnswer(const StepDescription& step) {
+  std::optional<AColor> answer;
+  if (step.ui.color) {
+    const auto& c = *step.ui.color;
+    answer = AColor(c[0], c[1], c[2], c[3]);
+  }
+  QueueColorPickerAnswer(answer);
+  std::printf("color_answer %s\n", MapText(step).c_str());
 }
 
 }  // namespace
@@ -306,5 +404,15 @@ bool RunUiStep(Interface* ip, const StepDescription& step, const StepContext& co
   if (step.kind == "spin") Spin(step);
   if (step.kind == "pick") Pick(ip, step, context);
   if (step.kind == "select") Select(step);
+  if (step.kind == "open_map") OpenMap(step, context);
+  if (step.kind == "close_map") {
+    MtlEditorClose();
+    std::printf("close_map\n");
+  }
+  if (step.kind == "switch_map") SwitchMap(step, context);
+  if (step.kind == "choose") Choose(step);
+  if (step.kind == "map_answer") MapAnswer(step, context);
+  if (step.kind == "drop_map") DropMap(step, context);
+  if (step.kind == "color_answer") ColorAnswer(step);
   return true;
 }

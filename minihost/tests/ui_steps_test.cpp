@@ -20,6 +20,7 @@ std::string Scene(const std::string& steps) {
       {"name": "Ring", "spline": {"polylines": [{"closed": true, "points":
         [[-20, -20, 0], [20, -20, 0], [20, 20, 0], [-20, 20, 0]]}]}},
       {"name": "Land", "terrain": {"iterations": 2, "splines": ["Ring"]}}],
+    "texture_maps": [{"name": "Border"}, {"name": "Edge"}],
     "steps": [)" +
          steps + "]}";
 }
@@ -63,6 +64,80 @@ TEST(UiSteps, EditTypeClickAndSnapshotDriveTheRollouts) {
   EXPECT_EQ(picture.width(), 156);
   const ProgramRun load = RunMinihost(folder, "load o/s.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
+}
+
+// The texture map's rollout in the material editor, driven by every step that reaches it.
+TEST(UiSteps, TheMaterialEditorStepsEditTheShownMap) {
+  ScratchFolder folder;
+  const ProgramRun run = RunWithSteps(folder, R"(
+      {"kind": "assign_map", "map": "Border", "node": "Land"},
+      {"kind": "open_map", "map": "Border"},
+      {"kind": "color_answer", "color": [0.2, 0.4, 0.6]},
+      {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 259,
+       "at": [30, 10]},
+      {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 284},
+      {"kind": "color_answer", "color": null},
+      {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 287},
+      {"kind": "drag", "panel": "material", "rollout": "Parameters", "control": 259,
+       "from": [30, 10], "to": [50, 10], "keys": []},
+      {"kind": "choose", "panel": "material", "rollout": "Parameters", "control": 275,
+       "item": "Exponential"},
+      {"kind": "choose", "panel": "material", "rollout": "Parameters", "control": 277, "item": 3},
+      {"kind": "choose", "panel": "material", "rollout": "Parameters", "control": 277,
+       "open_close": true},
+      {"kind": "map_answer", "map": [0, 1, 0]},
+      {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 289},
+      {"kind": "map_answer", "map": null},
+      {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 293},
+      {"kind": "drop_map", "panel": "material", "rollout": "Parameters", "control": 293,
+       "map": [0.5, 0.5, 0.5, 1]},
+      {"kind": "type", "panel": "material", "rollout": "Parameters", "control": 300,
+       "text": "0.45"},
+      {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 251},
+      {"kind": "snapshot", "panel": "material", "file": "editor.png"},
+      {"kind": "snapshot", "panel": "material", "rollout": "Parameters", "file": "rollout.png"},
+      {"kind": "snapshot", "panel": "material", "rollout": "Parameters", "control": 259,
+       "file": "ramp.png"},
+      {"kind": "switch_map", "map": "Edge"},
+      {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 259,
+       "button": "right"},
+      {"kind": "close_map"})");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* line :
+       {"open_map \"Border\": 2 rollouts", "color_answer (0.2, 0.4, 0.6, 1)",
+        "choose \"Parameters\" 275: item 1", "choose \"Parameters\" 277: opened and closed",
+        "map_answer (0, 1, 0, 1)", "map_answer cancel",
+        "drop_map \"Parameters\" 293: (0.5, 0.5, 0.5, 1)\n", "switch_map \"Edge\"", "close_map"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  }
+  RgbImage picture;
+  std::string error;
+  for (const char* file : {"editor.png", "rollout.png", "ramp.png"}) {
+    EXPECT_TRUE(RgbImage::ReadPng((folder.path() / "o" / file).string(), picture, error)) << error;
+  }
+  const ProgramRun load = RunMinihost(folder, "load o/s.scn" + kModule);
+  ASSERT_EQ(load.status, 0) << load.err;
+}
+
+TEST(UiSteps, AMaterialStepWithNothingShownFailsTheRun) {
+  struct Case {
+    const char* name;
+    const char* step;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a click",
+       R"({"kind": "click", "panel": "material", "rollout": "Parameters", "control": 259})",
+       "no rollout \"Parameters\" is open in the material editor"},
+      {"a switch", R"({"kind": "switch_map", "map": "Edge"})", "shows no map of its class"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const ProgramRun run = RunWithSteps(folder, c.step);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
 }
 
 TEST(UiSteps, CreateClicksTheWorldPointsInTheViewportAndNamesTheNode) {
@@ -185,6 +260,48 @@ TEST(UiSteps, BadStepsAreRefusedBeforeAnythingIsBuilt) {
       {"a viewport click with both",
        R"({"kind": "viewport_click", "node": "Land", "point": [0, 0, 0]})",
        "give either \"node\" or \"point\""},
+      {"a map no texture_maps entry defines", R"({"kind": "open_map", "map": "Nowhere"})",
+       "no texture map is named \"Nowhere\""},
+      {"a switch to an undefined map", R"({"kind": "switch_map", "map": "Nowhere"})",
+       "no texture map is named \"Nowhere\""},
+      {"a dropped map of no name",
+       R"({"kind": "drop_map", "panel": "material", "rollout": "Parameters", "control": 289,
+           "map": "Nowhere"})",
+       "no texture map is named \"Nowhere\""},
+      {"a control dialog 101 lacks",
+       R"({"kind": "click", "panel": "material", "rollout": "Parameters", "control": 999})",
+       "has no control 999"},
+      {"a rollout the material editor never shows",
+       R"({"kind": "click", "panel": "material", "rollout": "Splines", "control": 1179})",
+       "no loaded texture map class has a rollout \"Splines\""},
+      {"a choice outside 0..4",
+       R"({"kind": "choose", "panel": "material", "rollout": "Parameters", "control": 275,
+           "item": 5})",
+       "outside 0 to 4"},
+      {"a text no combo item has",
+       R"({"kind": "choose", "panel": "material", "rollout": "Parameters", "control": 275,
+           "item": "Cubic"})",
+       "has no item \"Cubic\""},
+      {"a choice in a control that is no combo box",
+       R"({"kind": "choose", "panel": "material", "rollout": "Parameters", "control": 259,
+           "item": 1})",
+       "is not a combo box"},
+      {"a choice with neither item nor open_close",
+       R"({"kind": "choose", "panel": "material", "rollout": "Parameters", "control": 275})",
+       "give either \"item\" or \"open_close\""},
+      {"a colour that is not finite", R"({"kind": "color_answer", "color": [1e39, 0, 0]})",
+       "not finite"},
+      {"a map answer's colour that is not finite",
+       R"({"kind": "map_answer", "map": [0, -1e40, 0]})", "not finite"},
+      {"a map answer of a number", R"({"kind": "map_answer", "map": 3})", "expected a colour"},
+      {"a drop of nothing",
+       R"({"kind": "drop_map", "panel": "material", "rollout": "Parameters", "control": 289,
+           "map": null})",
+       "expected a colour"},
+      {"a drop onto a spinner",
+       R"({"kind": "drop_map", "panel": "material", "rollout": "Parameters", "control": 309,
+           "map": [1, 1, 1]})",
+       "takes no dropped map"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
