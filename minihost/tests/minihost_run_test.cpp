@@ -51,6 +51,8 @@ TEST(MinihostRun, DefaultSceneIsSavedLoadedBackAndWrittenAsObj) {
                                                  "command-panel.png",
                                                  "rollout-parameters.png",
                                                  "modifier-param.png",
+                                                 "material-editor.png",
+                                                 "ramp.png",
                                                  "list-splines.png",
                                                  "list-platforms.png",
                                                  "list-insert.png",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -75,7 +76,7 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_TRUE(terrain.platforms.empty());
   EXPECT_TRUE(terrain.uvwZones.empty());
   EXPECT_EQ(scene.objUvChannel, 2);
-  ASSERT_EQ(scene.steps.size(), 31u);
+  ASSERT_EQ(scene.steps.size(), 42u);
   EXPECT_EQ(scene.steps[0].kind, "edit");
   EXPECT_EQ(scene.steps[1].kind, "pick");
   EXPECT_EQ(scene.steps[1].ui.rollout, "Splines");
@@ -89,8 +90,9 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
     EXPECT_EQ(scene.steps[2 + i].ui.rollout, picks[i].first);
     EXPECT_EQ(scene.steps[2 + i].nodes, std::vector<std::string>{picks[i].second});
   }
-  // The hill is then generated, updated, given its map and rendered shaded by it; then the
-  // rollouts and lists are pictured and the road's modifier picks the hill.
+  // The hill is then generated, updated, given its map, whose ramp is edited in the material
+  // editor, and rendered shaded by it; then the rollouts and lists are pictured and the road's
+  // modifier picks the hill.
   std::vector<StepDescription> rest(scene.steps.begin() + 13, scene.steps.end());
   EXPECT_EQ(rest[0].kind, "generate");
   EXPECT_EQ(rest[0].node, "Hill");
@@ -99,6 +101,12 @@ TEST(SceneReader, ReadsTheEmbeddedDefaultScene) {
   EXPECT_EQ(rest[1].kind, "assign_map");
   EXPECT_EQ(rest[1].map, "HillBorder");
   EXPECT_EQ(rest[1].nodes, std::vector<std::string>{"Hill"});
+  EXPECT_EQ(rest[2].kind, "open_map");
+  EXPECT_EQ(rest[2].map, "HillBorder");
+  const auto closing = std::find_if(rest.begin(), rest.end(),
+                                    [](const StepDescription& s) { return s.kind == "close_map"; });
+  ASSERT_NE(closing, rest.end());
+  rest.erase(rest.begin() + 2, closing + 1);
   EXPECT_EQ(rest[2].kind, "render");
   EXPECT_EQ(rest[2].nodes, std::vector<std::string>{"Hill"});
   EXPECT_EQ(rest[2].render.file, "Hill-render.png");
