@@ -340,11 +340,15 @@ void Choose(const StepDescription& step) {
   std::printf("choose \"%s\" %d: item %d\n", step.ui.rollout.c_str(), step.ui.control, item);
 }
 
+AColor GivenColor(const StepDescription& step) {
+  const auto& c = *step.ui.color;
+  return AColor(c[0], c[1], c[2], c[3]);
+}
+
 // The map a map_answer or drop_map names: a new constant-colour map, or a map of the scene.
 Texmap* GivenMap(const StepDescription& step, const StepContext& context) {
   if (step.ui.color) {
-    const auto& c = *step.ui.color;
-    auto* map = new ConstantTexmap(AColor(c[0], c[1], c[2], c[3]));
+    auto* map = new ConstantTexmap(GivenColor(step));
     context.maps.Add("", map);
     return map;
   }
@@ -374,12 +378,7 @@ void DropMap(const StepDescription& step, const StepContext& context) {
 }
 
 void ColorAnswer(const StepDescription& step) {
-  std::optional<AColor> answer;
-  if (step.ui.color) {
-    const auto& c = *step.ui.color;
-    answer = AColor(c[0], c[1], c[2], c[3]);
-  }
-  QueueColorPickerAnswer(answer);
+  QueueColorPickerAnswer(step.ui.color ? std::optional<AColor>(GivenColor(step)) : std::nullopt);
   std::printf("color_answer %s\n", MapText(step).c_str());
 }
 

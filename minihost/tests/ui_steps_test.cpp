@@ -72,6 +72,8 @@ TEST(UiSteps, TheMaterialEditorStepsEditTheShownMap) {
   const ProgramRun run = RunWithSteps(folder, R"(
       {"kind": "assign_map", "map": "Border", "node": "Land"},
       {"kind": "open_map", "map": "Border"},
+      {"kind": "snapshot", "panel": "material", "rollout": "Parameters", "control": 259,
+       "file": "before.png"},
       {"kind": "color_answer", "color": [0.2, 0.4, 0.6]},
       {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 259,
        "at": [30, 10]},
@@ -99,6 +101,8 @@ TEST(UiSteps, TheMaterialEditorStepsEditTheShownMap) {
       {"kind": "snapshot", "panel": "material", "rollout": "Parameters", "control": 259,
        "file": "ramp.png"},
       {"kind": "switch_map", "map": "Edge"},
+      {"kind": "snapshot", "panel": "material", "rollout": "Parameters", "control": 259,
+       "file": "edge.png"},
       {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 259,
        "button": "right"},
       {"kind": "close_map"})");
