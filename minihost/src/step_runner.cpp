@@ -8,6 +8,7 @@
 
 #include "generation_check.h"
 #include "host/interface.h"
+#include "host/mtl_editor.h"
 #include "host/node.h"
 #include "host/object.h"
 #include "host/paramblock.h"
@@ -109,9 +110,21 @@ constexpr StepRunner kStepRunners[] = {
     {"render", Render},
 };
 
+// A map the steps leave shown is closed when they end, by a failure too, so its rollouts never
+// outlive the maps they edit.
+struct MtlEditorCloser {
+  MtlEditorCloser() = default;
+  MtlEditorCloser(const MtlEditorCloser&) = delete;
+  MtlEditorCloser& operator=(const MtlEditorCloser&) = delete;
+  ~MtlEditorCloser() {
+    if (MtlEditorShownMap() != nullptr) MtlEditorClose();
+  }
+};
+
 }  // namespace
 
 void RunSteps(Interface* ip, const SceneDescription& scene, const StepContext& given) {
+  const MtlEditorCloser closer;
   StepContext context = given;
   context.scene = &scene;
   for (const StepDescription& step : scene.steps) {

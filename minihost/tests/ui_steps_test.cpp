@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "host/image.h"
 #include "support/program_run.h"
@@ -141,6 +142,23 @@ TEST(UiSteps, AMaterialStepWithNothingShownFailsTheRun) {
     const ProgramRun run = RunWithSteps(folder, c.step);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+// A map left shown is closed as the steps end, by a failure too (a leak fails the run under
+// the sanitizers), with a map answer nobody took.
+TEST(UiSteps, AMapLeftShownIsClosedWhenTheStepsEnd) {
+  const std::pair<const char*, int> cases[] = {
+      {R"({"kind": "open_map", "map": "Edge"}, {"kind": "map_answer", "map": [1, 0, 0]})", 0},
+      {R"({"kind": "open_map", "map": "Edge"},
+          {"kind": "click", "rollout": "Parameters", "control": 253})",
+       1},
+  };
+  for (const auto& [steps, status] : cases) {
+    SCOPED_TRACE(steps);
+    ScratchFolder folder;
+    const ProgramRun run = RunWithSteps(folder, steps);
+    EXPECT_EQ(run.status, status) << run.err;
   }
 }
 
