@@ -63,6 +63,7 @@ Frame SeeFrame(const std::vector<RenderItem>& items, const RenderSettings& s, Ti
     frame.worldToObject.push_back(Inverse(item.node->GetObjectTM(t)));
   }
   frame.camera = FitTopCamera(frame.meshes, s.width, s.height);
+  for (WorldMesh& mesh : frame.meshes) ProjectFaceRows(mesh, frame.camera);
   return frame;
 }
 

@@ -124,12 +124,29 @@ void DrawTriangle(const WorldMesh& mesh, int item, int face, const TopCamera& ca
 
 }  // namespace
 
-void RasteriseTopView(const WorldMesh& mesh, int item, const TopCamera& camera, const RowBand& band,
-                      std::vector<SurfaceSample>& samples) {
+void ProjectFaceRows(WorldMesh& mesh, const TopCamera& camera) {
+  mesh.rows.clear();
+  const size_t n = mesh.verts.size();
   for (int f = 0; f < static_cast<int>(mesh.faces.size()); ++f) {
     const Face& face = mesh.faces[static_cast<size_t>(f)];
-    const size_t n = mesh.verts.size();
     if (face.v[0] >= n || face.v[1] >= n || face.v[2] >= n) continue;
-    DrawTriangle(mesh, item, f, camera, band, samples);
+    const PixelPoint a = ToPixels(camera, mesh.verts[face.v[0]]);
+    const PixelPoint b = ToPixels(camera, mesh.verts[face.v[1]]);
+    const PixelPoint c = ToPixels(camera, mesh.verts[face.v[2]]);
+    const double area = EdgeFunction(a, b, c.x, c.y);
+    if (area == 0.0 || !std::isfinite(area)) continue;
+    const int first = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+    const int last =
+        std::min(camera.height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    if (first <= last) mesh.rows.push_back({f, first, last});
+  }
+}
+
+void RasteriseTopView(const WorldMesh& mesh, int item, const TopCamera& camera, const RowBand& band,
+                      std::vector<SurfaceSample>& samples) {
+  const int bandLast = band.first + band.count - 1;
+  for (const FaceRows& r : mesh.rows) {
+    if (r.last < band.first || r.first > bandLast) continue;
+    DrawTriangle(mesh, item, r.face, camera, band, samples);
   }
 }

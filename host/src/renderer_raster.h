@@ -18,10 +18,19 @@ struct SurfaceSample {
   Point3 normal;
 };
 
-// A node's mesh in world space.
+// The picture rows a face can cover, from its projected corners.
+struct FaceRows {
+  int face = 0;
+  int first = 0;
+  int last = 0;
+};
+
+// A node's mesh in world space, and the faces worth drawing with their rows once the camera is
+// known (ProjectFaceRows), so a band skips the faces that miss it at the cost of a comparison.
 struct WorldMesh {
   std::vector<Point3> verts;
   std::vector<Face> faces;
+  std::vector<FaceRows> rows;
 };
 
 struct TopCamera {
@@ -44,6 +53,10 @@ struct RowBand {
   int first = 0;
   int count = 0;
 };
+
+// Fills mesh.rows for camera: every face with valid corners and a non-zero, finite projected
+// area, with the rows it may cover. Done once a frame, before the bands are drawn.
+void ProjectFaceRows(WorldMesh& mesh, const TopCamera& camera);
 
 // Draws mesh as item into samples (the band's rows of the picture, each width wide): the
 // highest surface wins, so every pixel comes out the same whatever the band.
