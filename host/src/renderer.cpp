@@ -10,6 +10,7 @@
 
 #include "host/node.h"
 #include "host/shading.h"
+#include "render_threads.h"
 #include "renderer_busy.h"
 #include "renderer_raster.h"
 
@@ -123,23 +124,19 @@ RenderImage ShadeFrame(const Frame& frame, const std::vector<Texmap*>& maps, int
   bands.count = (image.height() + bands.rows - 1) / bands.rows;
   std::exception_ptr failure;
   std::mutex failureMutex;
-  std::vector<std::thread> workers;
   const FrameShading shading(maps);
-  for (int i = 0; i < std::min(threads, bands.count); ++i) {
-    workers.emplace_back([&] {
-      try {
-        DrawAndShadeBands(frame, bands, image);
-      } catch (...) {
-        std::lock_guard<std::mutex> lock(failureMutex);
-        if (!failure) failure = std::current_exception();
-        bands.stop = true;
-      }
-    });
-  }
-  // Step 4: every thread joined before the next frame's update.
-  for (std::thread& w : workers) w.join();
+  RunOnRenderThreads(std::min(threads, bands.count), [&] {
+    try {
+      DrawAndShadeBands(frame, bands, image);
+    } catch (...) {
+      std::lock_guard<std::mutex> lock(failureMutex);
+      if (!failure) failure = std::current_exception();
+      bands.stop = true;
+    }
+  });
+  // Step 4: every thread done with the frame before the next frame's update.
   if (failure) std::rethrow_exception(failure);
-  return image;  // the frame's shading ends with its joined threads
+  return image;  // the frame's shading ends when its last thread is done
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 class Texmap;
 
-// Marks maps as in a render for its lifetime, from the first Update to the last join. Waits to
-// begin while a viewport is asking one of them for its texture (see OutsideRenderWith), and
-// then while another render holds one of them: a render's Update empties what the other's
+// Marks maps as in a render for its lifetime, from the first Update to the end of the last frame.
+// Waits to begin while a viewport is asking one of them for its texture (see OutsideRenderWith),
+// and then while another render holds one of them: a render's Update empties what the other's
 // threads read.
 class MapsInRender {
  public:
@@ -22,7 +22,7 @@ class MapsInRender {
   std::vector<Texmap*> maps_;
 };
 
-// Marks one frame's maps as shaded from just before its threads start until they have joined:
+// Marks one frame's maps as shaded from just before its threads start until all are done:
 // once a frame, never per sample.
 class FrameShading {
  public:

@@ -137,7 +137,7 @@ TEST_F(RendererTest, EachFrameIsHandedOverBeforeTheNextIsShaded) {
   std::vector<size_t> order;
   RenderTopView({{node, map}}, s, [&](size_t k, RenderImage&& frame) {
     EXPECT_EQ(map->updates.load(), static_cast<int>(k) + 1) << "no later frame updated yet";
-    EXPECT_FALSE(FrameShadingWith(map)) << "its threads have joined";
+    EXPECT_FALSE(FrameShadingWith(map)) << "its threads are done";
     EXPECT_TRUE(frame == all.at(k));
     order.push_back(k);
   });

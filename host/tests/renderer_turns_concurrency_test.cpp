@@ -3,6 +3,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -66,6 +69,75 @@ TEST(RenderTurns, RendersAndSampleSlotsSharingAMapNeverUpdateItWhileAFrameShades
   EXPECT_FALSE(FrameShadingWith(shared));
   shared->DeleteThis();
   own->DeleteThis();
+  ResetHost();
+}
+
+// Holds every thread's first sample until `expected` threads have come, or a deadline passes.
+class Meeting {
+ public:
+  explicit Meeting(int expected) : expected_(expected) {}
+  void Arrive() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (++arrived_ == expected_) all_.notify_all();
+    if (!all_.wait_for(lock, std::chrono::seconds(20), [this] { return arrived_ >= expected_; }))
+      missed_ = true;
+  }
+  bool Missed() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return missed_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable all_;
+  const int expected_;
+  int arrived_ = 0;
+  bool missed_ = false;
+};
+
+// Sends each thread that shades with it to the meeting once.
+class MeetingMap : public Texmap {
+ public:
+  explicit MeetingMap(Meeting& meeting) : meeting_(meeting) {}
+  AColor EvalColor(ShadeContext&) override {
+    bool first;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      first = threads_.insert(std::this_thread::get_id()).second;
+    }
+    if (first) meeting_.Arrive();
+    return AColor(1.0f, 1.0f, 1.0f, 1.0f);
+  }
+  void Update(TimeValue, Interval&) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    threads_.clear();
+  }
+
+ private:
+  Meeting& meeting_;
+  std::mutex mutex_;
+  std::set<std::thread::id> threads_;
+};
+
+// Two renders at once each shade on threads of their own, all running together, and again
+// once their threads are kept from the renders before.
+TEST(RenderTurns, RendersAtOnceShadeOnThreadsOfTheirOwnAllAtOnce) {
+  ResetHost();
+  INode* node = Square();
+  RenderSettings s;
+  s.width = 64;
+  s.height = 64;
+  s.threads = 6;
+  for (int round = 0; round < 2; ++round) {
+    Meeting meeting(2 * s.threads);
+    MeetingMap* maps[2] = {new MeetingMap(meeting), new MeetingMap(meeting)};
+    std::vector<std::thread> callers;
+    for (MeetingMap* map : maps)
+      callers.emplace_back([&, map] { RenderTopView({{node, map}}, s); });
+    for (std::thread& t : callers) t.join();
+    EXPECT_FALSE(meeting.Missed()) << "round " << round;
+    for (MeetingMap* map : maps) map->DeleteThis();
+  }
   ResetHost();
 }
 

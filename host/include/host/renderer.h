@@ -11,16 +11,17 @@
 //   order given, faces in order).
 // - Each frame calls Update once for every distinct map on the calling thread, evaluates every
 //   node, then draws and shades the picture on the threads asked for, each taking bands of rows
-//   in turn, joining them all before the next frame. Every thread owns its shade context and resets
-//   it for every pixel, so the picture is the same for any thread count. Uncovered pixels stay
-//   transparent.
+//   in turn, all of them done before the next frame. The threads are kept between frames and
+//   renders. Every thread owns its shade context and resets it for every pixel, so the picture
+//   is the same for any thread count. Uncovered pixels stay transparent.
 // - A map's Update runs only while no thread of a frame shades with it, so it may empty caches
 //   that shading reads without a lock: renders that share a map take turns (a later one waits
 //   to start until the earlier one has ended), and the renderer checks, once per frame, that
 //   no frame of the map is shading when it updates the map.
 // - The bump mode shades grey by a fixed light (0.3, 0.5, 1, normalised) on the face's world
 //   normal plus the map's EvalNormalPerturb as it comes, normalised; alpha 1.
-// - From a render's first Update to its last join its maps count as in a render: the viewport
+// - From a render's first Update to its last frame's end its maps count as in a render: the
+// viewport
 //   asks none of them for its texture then (OutsideRenderWith), and a render waits to start
 //   while the viewport is asking one of its maps.
 // - Bad settings (a size outside 1 to 8192, threads outside 1 to 256, no times, no node, a node
