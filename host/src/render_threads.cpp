@@ -95,7 +95,7 @@ class ParkedThread {
     for (int spin = 1;; ++spin) {
       if (const auto* work = work_.load(std::memory_order_acquire)) return work;
       if (spin % 256 == 0 && std::chrono::steady_clock::now() > until) break;
-      Pause();
+      Pause(spin);
     }
     std::unique_lock<std::mutex> lock(mutex_);
     sleeping_ = true;
@@ -104,7 +104,13 @@ class ParkedThread {
     return quit_ ? nullptr : work_.load(std::memory_order_acquire);
   }
 
-  static void Pause() {
+  // A short pause while watching, and now and then the processor handed over, so that a
+  // machine with more threads than processors loses little to the watch.
+  static void Pause(int spin) {
+    if (spin % 16 == 0) {
+      std::this_thread::yield();
+      return;
+    }
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <system_error>
 
 namespace {
@@ -60,46 +61,121 @@ void WorkerPool::Start() {
 
 void WorkerPool::RunParts(int parts, const void* task, PartCall call) {
   if (!started_) Start();
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    task_ = task;
-    call_ = call;
-    parts_ = parts;
-    nextPart_ = 0;
-    donePart_ = 0;
-    ++pass_;
+  // A pass holds at most kMostParts; parts are independent, so more run as several passes.
+  for (int first = 0; first < parts; first += kMostParts) {
+    const int count = std::min(parts - first, kMostParts);
+    if (first == 0) {
+      RunPass(count, task, call);
+      continue;
+    }
+    struct Offset {
+      const void* task;
+      PartCall call;
+      int first;
+    } offset{task, call, first};
+    RunPass(count, &offset, [](const void* t, int part, int worker) {
+      const Offset& o = *static_cast<const Offset*>(t);
+      o.call(o.task, o.first + part, worker);
+    });
   }
-  wake_.notify_all();
-  TakeParts(0);
-  std::unique_lock<std::mutex> lock(mutex_);
-  finished_.wait(lock, [this] { return donePart_ == parts_; });
-  task_ = nullptr;
-  call_ = nullptr;
 }
 
-// Takes parts of the current pass until none is left.
-void WorkerPool::TakeParts(int worker) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  while (nextPart_ < parts_) {
-    const int part = nextPart_++;
-    const void* task = task_;
-    const PartCall call = call_;
-    lock.unlock();
-    call(task, part, worker);
-    lock.lock();
-    if (++donePart_ == parts_) finished_.notify_one();
+void WorkerPool::RunPass(int parts, const void* task, PartCall call) {
+  task_ = task;
+  call_ = call;
+  done_.store(0, std::memory_order_relaxed);
+  const uint32_t pass = ++pass_;
+  claim_.store(uint64_t(pass) << 32 | uint64_t(parts) << 16, std::memory_order_release);
+  {
+    // Taken so that a worker going to sleep either sees the pass or is woken by it.
+    std::lock_guard<std::mutex> lock(mutex_);
   }
+  wake_.notify_all();
+  TakeParts(0, pass);
+  AwaitParts(parts);
+}
+
+namespace {
+
+// How long a worker that found no part watches for the next pass before it sleeps, and how
+// long the calling thread watches for the last parts: the passes of a generation follow each
+// other within microseconds, and a sleeping processor of a virtual machine can take far longer
+// than that to wake.
+constexpr std::chrono::microseconds kWatch{2000};
+
+// A short pause while watching, and now and then the processor handed over, so that a machine
+// with more threads than processors loses little to the watch.
+void Pause(int spin) {
+  if (spin % 16 == 0) {
+    std::this_thread::yield();
+    return;
+  }
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Calls done() until it is true or kWatch has passed; true when done.
+template <typename Done>
+bool Watch(const Done& done) {
+  const auto until = std::chrono::steady_clock::now() + kWatch;
+  for (int spin = 1;; ++spin) {
+    if (done()) return true;
+    if (spin % 256 == 0 && std::chrono::steady_clock::now() > until) return false;
+    Pause(spin);
+  }
+}
+
+uint32_t PassOf(uint64_t claim) {
+  return uint32_t(claim >> 32);
+}
+
+}  // namespace
+
+// Claims parts of the pass until none is left; a part claimed is always of this pass, whose
+// task and count stay put until its last part is done.
+void WorkerPool::TakeParts(int worker, uint32_t pass) {
+  uint64_t claim = claim_.load(std::memory_order_acquire);
+  for (;;) {
+    const int parts = int(claim >> 16 & 0xffff);
+    const int part = int(claim & 0xffff);
+    if (PassOf(claim) != pass || part >= parts) return;
+    if (!claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acquire)) continue;
+    call_(task_, part, worker);
+    if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == parts) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_.notify_one();
+    }
+    claim = claim_.load(std::memory_order_acquire);
+  }
+}
+
+void WorkerPool::AwaitParts(int parts) {
+  auto done = [&] { return done_.load(std::memory_order_acquire) == parts; };
+  if (Watch(done)) return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  finished_.wait(lock, done);
+}
+
+// False when the pool is stopping.
+bool WorkerPool::AwaitPass(uint32_t seen, uint32_t& pass) {
+  auto next = [&] {
+    if (stopping_.load(std::memory_order_relaxed)) return true;
+    pass = PassOf(claim_.load(std::memory_order_acquire));
+    return pass != seen;
+  };
+  if (!Watch(next)) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait(lock, next);
+  }
+  return !stopping_.load(std::memory_order_relaxed);
 }
 
 void WorkerPool::Work(int worker) {
-  int64_t seen = 0;
-  for (;;) {
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || pass_ != seen; });
-      if (stopping_) return;
-      seen = pass_;
-    }
-    TakeParts(worker);
+  uint32_t seen = 0;
+  uint32_t pass = 0;
+  while (AwaitPass(seen, pass)) {
+    TakeParts(worker, pass);
+    seen = pass;
   }
 }

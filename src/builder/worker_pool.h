@@ -4,6 +4,7 @@
 // array they touch was allocated by the calling thread beforehand.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -82,6 +83,7 @@ class WorkerPool {
 
  private:
   static constexpr int kPartsPerWorker = 2;
+  static constexpr int kMostParts = 0xffff;  // of one pass
 
   template <typename Task>
   static void Call(const Task& task, int part, int worker) {
@@ -94,23 +96,30 @@ class WorkerPool {
 
   using PartCall = void (*)(const void*, int, int);
   void RunParts(int parts, const void* task, PartCall call);
+  void RunPass(int parts, const void* task, PartCall call);
   void Work(int worker);
-  void TakeParts(int worker);
+  bool AwaitPass(uint32_t seen, uint32_t& pass);
+  void TakeParts(int worker, uint32_t pass);
+  void AwaitParts(int parts);
   void Start();
 
   int size_ = 1;
   int64_t cellsPerPart_;
   bool started_ = false;
   std::vector<std::thread> threads_;
+  // The pass under way. The calling thread writes task_, call_ and the zeroed done_ before it
+  // publishes the pass in claim_ (release); a worker that claims a part of it (acquire) reads
+  // them, and the calling thread writes them again only once every claimed part is done.
+  // claim_ holds the pass number (high 32 bits), its part count (16) and the next part (16), so
+  // that a worker still looking at an earlier pass cannot claim a part of this one.
+  std::atomic<uint64_t> claim_{0};
+  const void* task_ = nullptr;
+  PartCall call_ = nullptr;
+  std::atomic<int> done_{0};
+  uint32_t pass_ = 0;  // the calling thread's
+  // For workers that have stopped watching and sleep, and the calling thread's wait.
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable finished_;
-  // The pass under way; guarded by mutex_.
-  const void* task_ = nullptr;
-  PartCall call_ = nullptr;
-  int parts_ = 0;
-  int nextPart_ = 0;
-  int donePart_ = 0;
-  int64_t pass_ = 0;
-  bool stopping_ = false;
+  std::atomic<bool> stopping_{false};  // set under mutex_
 };

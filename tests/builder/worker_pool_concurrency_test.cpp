@@ -38,6 +38,15 @@ TEST_F(WorkerPoolConcurrency, EveryPartRunsOnceAndIsSeenWhenThePassReturns) {
   }
 }
 
+// More parts than one pass can count run as several passes, each part once.
+TEST_F(WorkerPoolConcurrency, ARunOfMorePartsThanAPassHoldsRunsEachOnce) {
+  SetBuilderWorkerCount(4);
+  WorkerPool pool;
+  std::vector<int> runs(200000, 0);
+  pool.Run(int(runs.size()), [&](int part) { ++runs[size_t(part)]; });
+  EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), int64_t(runs.size()));
+}
+
 TEST_F(WorkerPoolConcurrency, RangesCoverEveryIndexOnce) {
   SetBuilderWorkerCount(6);
   SetBuilderCellsPerPart(1);
