@@ -37,17 +37,20 @@ class ModuleWindowClasses : public ::testing::Test {
     std::error_code ignored;
     return std::filesystem::equivalent(info.dli_fname, TERRAFOLD_MODULE_PATH, ignored);
   }
+
+  // The class is registered under the module's instance, with a procedure of the module.
+  static void ExpectClassOf(const PluginModule& module, const char* name) {
+    WNDCLASSEXA info{};
+    ASSERT_TRUE(GetClassInfoExA(module.Instance(), name, &info)) << name;
+    EXPECT_EQ(info.hInstance, module.Instance()) << name;
+    EXPECT_TRUE(InModule(info.lpfnWndProc)) << name;
+  }
 };
 
 TEST_F(ModuleWindowClasses, AreTheModulesWhileItIsLoadedAndGoWithIt) {
   std::unique_ptr<PluginModule> module = Open();
   ASSERT_NE(module, nullptr);
-  for (const char* name : kClassNames) {
-    WNDCLASSEXA info{};
-    ASSERT_TRUE(GetClassInfoExA(module->Instance(), name, &info)) << name;
-    EXPECT_EQ(info.hInstance, module->Instance()) << name;
-    EXPECT_TRUE(InModule(info.lpfnWndProc)) << name;
-  }
+  for (const char* name : kClassNames) ExpectClassOf(*module, name);
   module.reset();
   for (const char* name : kClassNames) {
     SetLastError(ERROR_SUCCESS);
@@ -64,10 +67,7 @@ TEST_F(ModuleWindowClasses, AModuleLoadedAgainMakesAndPaintsWindowsOfItsClasses)
                                 nullptr, nullptr, nullptr);
   ASSERT_NE(parent, nullptr);
   for (const char* name : kClassNames) {
-    WNDCLASSEXA info{};
-    ASSERT_TRUE(GetClassInfoExA(module->Instance(), name, &info)) << name;
-    EXPECT_EQ(info.hInstance, module->Instance()) << name;
-    EXPECT_TRUE(InModule(info.lpfnWndProc)) << name;
+    ExpectClassOf(*module, name);
     HWND window = CreateWindowExA(0, name, "", WS_CHILD | WS_VISIBLE, 0, 0, 120, 40, parent,
                                   nullptr, module->Instance(), nullptr);
     ASSERT_NE(window, nullptr) << name;
