@@ -26,3 +26,7 @@ ATOM RegisterGradientRampClass() {
   windowClass.lpszClassName = GRADIENT_RAMP_CLASS_NAME;
   return RegisterClassExA(&windowClass);
 }
+
+void UnregisterGradientRampClass() {
+  UnregisterClassA(GRADIENT_RAMP_CLASS_NAME, GetModuleInstance());
+}

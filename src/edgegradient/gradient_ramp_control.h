@@ -44,6 +44,8 @@ class IGradientRamp : public ICustomControl {
 IGradientRamp* AttachGradientRamp(HWND window, GradientRamp* ramp);
 
 ATOM RegisterGradientRampClass();
+// Unregisters the class when the library is unloaded; the result is ignored.
+void UnregisterGradientRampClass();
 LRESULT CALLBACK GradientRampWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The client rectangle less half a marker's width on either side.

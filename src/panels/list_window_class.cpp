@@ -15,11 +15,17 @@ void RegisterListClass(const ListMember& member) {
   RegisterClassA(&wc);
 }
 
+constexpr const ListMember* kMembers[] = {&kSplineList, &kPlatformList, &kInsertList, &kUVWMapList};
+
 }  // namespace
 
 void RegisterListClasses() {
-  for (const ListMember* member : {&kSplineList, &kPlatformList, &kInsertList, &kUVWMapList})
-    RegisterListClass(*member);
+  for (const ListMember* member : kMembers) RegisterListClass(*member);
+}
+
+void UnregisterListClasses() {
+  for (const ListMember* member : kMembers)
+    UnregisterClassA(member->className, GetModuleInstance());
 }
 
 LRESULT CALLBACK StaticListWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -18,7 +18,10 @@ constexpr int kClassCount = 3;
 
 extern "C" {
 
-__declspec(dllexport) BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+__declspec(dllexport) BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) {
+  // Unloaded while the process goes on: the classes go with the library. When the process ends
+  // (reserved set) everything goes anyway.
+  if (reason == DLL_PROCESS_DETACH && reserved == nullptr) UnregisterWindowClasses();
   if (reason != DLL_PROCESS_ATTACH) return TRUE;
   SetModuleInstance(module);
   DisableThreadLibraryCalls(module);

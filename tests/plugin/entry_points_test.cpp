@@ -1,5 +1,6 @@
 // The library's entry point on the statically linked library: only the attach stores the
-// module handle, and every reason answers TRUE.
+// module handle, the detach of an unloading takes the window classes away, and every reason
+// answers TRUE.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,22 @@ TEST_F(EntryPoint, AttachRegistersTheRampControlClass) {
   ASSERT_TRUE(GetClassInfoExA(module, "CustGradientRamp", &info));
   EXPECT_EQ(info.hInstance, module);
   EXPECT_EQ(info.hCursor, LoadCursorA(nullptr, IDC_ARROW));
+}
+
+// Unloaded while the process goes on, the library takes its classes with it; at the end of the
+// process (reserved set) it leaves them.
+TEST_F(EntryPoint, DetachUnregistersTheClassesUnlessTheProcessEnds) {
+  const char* const names[] = {"SplinesListBoxView", "PlatformListBoxView", "InsertListBoxView",
+                               "UVWMapListBoxView", "CustGradientRamp"};
+  ASSERT_TRUE(DllMain(module, DLL_PROCESS_ATTACH, nullptr));
+  int processEnds = 1;
+  EXPECT_TRUE(DllMain(module, DLL_PROCESS_DETACH, &processEnds));
+  for (const char* name : names) EXPECT_TRUE(GetClassInfoExA(module, name, nullptr)) << name;
+  EXPECT_TRUE(DllMain(module, DLL_PROCESS_DETACH, nullptr));
+  for (const char* name : names) EXPECT_FALSE(GetClassInfoExA(module, name, nullptr)) << name;
+
+  ASSERT_TRUE(DllMain(module, DLL_PROCESS_ATTACH, nullptr));
+  for (const char* name : names) EXPECT_TRUE(GetClassInfoExA(module, name, nullptr)) << name;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct RegisteredClass {
   std::string name;
   std::string menuName;  // empty when the menu is none or an integer resource id
   ATOM atom;
+  bool system = false;  // the standard controls' and the dialog class: never unregistered
 };
 
 struct ClassRegistry {
@@ -64,7 +65,13 @@ void keepStrings(RegisteredClass& entry) {
   }
 }
 
-ATOM registerClass(const WNDCLASSEXA& wc) {
+WNDCLASSEXA extendedClass(const WNDCLASSA& wc) {
+  return WNDCLASSEXA{sizeof(WNDCLASSEXA), wc.style,        wc.lpfnWndProc,   wc.cbClsExtra,
+                     wc.cbWndExtra,       wc.hInstance,    wc.hIcon,         wc.hCursor,
+                     wc.hbrBackground,    wc.lpszMenuName, wc.lpszClassName, nullptr};
+}
+
+ATOM registerClass(const WNDCLASSEXA& wc, bool system = false) {
   if (!isValid(wc)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -80,11 +87,24 @@ ATOM registerClass(const WNDCLASSEXA& wc) {
   entry.info = wc;
   entry.name = wc.lpszClassName;
   entry.atom = r.nextAtom++;
+  entry.system = system;
   keepStrings(entry);
   return entry.atom;
 }
 
+// Why a class cannot be unregistered: only the module that registered it can, and only once the
+// last window of the class is gone.
+DWORD unregisterFault(const RegisteredClass& entry, HINSTANCE module) {
+  if (entry.system || entry.info.hInstance != module) return ERROR_CLASS_DOES_NOT_EXIST;
+  if (anyWindowOfClass(entry.name)) return ERROR_CLASS_HAS_WINDOWS;
+  return ERROR_SUCCESS;
+}
+
 }  // namespace
+
+ATOM registerSystemClass(const WNDCLASSA& wc) {
+  return registerClass(extendedClass(wc), true);
+}
 
 std::optional<WNDCLASSEXA> findWindowClass(LPCSTR nameOrAtom) {
   ensureSystemClasses();
@@ -97,17 +117,15 @@ std::optional<WNDCLASSEXA> findWindowClass(LPCSTR nameOrAtom) {
 
 }  // namespace win32
 
-// The module argument is not part of a class's key here: classes are process-wide by name.
+// Classes are process-wide by name here: the module argument takes no part in registering or
+// finding one, only in unregistering it.
 
 extern "C" ATOM WINAPI RegisterClassA(const WNDCLASSA* wc) {
   if (wc == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  WNDCLASSEXA ex{sizeof(WNDCLASSEXA), wc->style,        wc->lpfnWndProc,   wc->cbClsExtra,
-                 wc->cbWndExtra,      wc->hInstance,    wc->hIcon,         wc->hCursor,
-                 wc->hbrBackground,   wc->lpszMenuName, wc->lpszClassName, nullptr};
-  return win32::registerClass(ex);
+  return win32::registerClass(win32::extendedClass(*wc));
 }
 
 extern "C" ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc) {
@@ -118,12 +136,14 @@ extern "C" ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc) {
   return win32::registerClass(*wc);
 }
 
-extern "C" BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE) {
+extern "C" BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE module) {
   win32::ClassRegistry& r = win32::registry();
   std::lock_guard<std::mutex> guard(r.mutex);
   auto found = r.find(className);
-  if (found == r.classes.end()) {
-    SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+  const DWORD fault = found == r.classes.end() ? static_cast<DWORD>(ERROR_CLASS_DOES_NOT_EXIST)
+                                               : win32::unregisterFault(found->second, module);
+  if (fault != ERROR_SUCCESS) {
+    SetLastError(fault);
     return FALSE;
   }
   r.classes.erase(found);

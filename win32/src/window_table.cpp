@@ -76,6 +76,15 @@ std::size_t liveWindowCount() {
   return t.windows.size();
 }
 
+bool anyWindowOfClass(const std::string& className) {
+  WindowTable& t = table();
+  std::lock_guard<std::mutex> guard(t.mutex);
+  for (const auto& entry : t.windows) {
+    if (entry.second->className == className) return true;
+  }
+  return false;
+}
+
 int borderWidth(const Window& window) {
   return (window.style & WS_BORDER) != 0 ? 1 : 0;
 }

@@ -58,6 +58,8 @@ void removeWindow(HWND handle);
 // The calling thread's live windows in creation order (so parents come before children).
 std::vector<WindowPtr> windowsOfThisThread();
 std::size_t liveWindowCount();
+// Whether a live window of any thread was made with the class of that registered name.
+bool anyWindowOfClass(const std::string& className);
 
 // Geometry of the window area.
 int borderWidth(const Window& window);

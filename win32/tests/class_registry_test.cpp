@@ -84,6 +84,44 @@ TEST(ClassRegistry, UnregisteredNameCanBeRegisteredAgain) {
   EXPECT_TRUE(UnregisterClassA("RegistryAgain", nullptr));
 }
 
+// A class goes only through the module that registered it, only once its windows are gone, and
+// never for the system's own classes; a refused class stays as it was.
+TEST(ClassRegistry, UnregisterIsRefusedForAnotherModuleAWindowOfTheClassOrASystemClass) {
+  HINSTANCE owner = GetModuleHandleA(nullptr);
+  WNDCLASSA wc = classNamed("RegistryOwned");
+  wc.hInstance = owner;
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND window =
+      CreateWindowExA(0, "RegistryOwned", "", 0, 0, 0, 10, 10, nullptr, nullptr, owner, nullptr);
+  ASSERT_NE(window, nullptr);
+
+  struct Case {
+    const char* what;
+    LPCSTR name;
+    HINSTANCE module;
+    DWORD error;
+  } cases[] = {
+      {"another module", "RegistryOwned", nullptr, ERROR_CLASS_DOES_NOT_EXIST},
+      {"a window of the class", "RegistryOwned", owner, ERROR_CLASS_HAS_WINDOWS},
+      {"a system class", "Button", nullptr, ERROR_CLASS_DOES_NOT_EXIST},
+  };
+  for (const Case& c : cases) {
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(UnregisterClassA(c.name, c.module)) << c.what;
+    EXPECT_EQ(GetLastError(), c.error) << c.what;
+    // Still there.
+    EXPECT_TRUE(GetClassInfoA(nullptr, c.name, nullptr)) << c.what;
+  }
+  HWND button =
+      CreateWindowExA(0, "Button", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_NE(button, nullptr);
+  DestroyWindow(button);
+
+  ASSERT_TRUE(DestroyWindow(window));
+  EXPECT_TRUE(UnregisterClassA("RegistryOwned", owner));
+  EXPECT_FALSE(GetClassInfoA(nullptr, "RegistryOwned", nullptr));
+}
+
 TEST(ClassRegistry, IncompleteClassesAreRefused) {
   WNDCLASSA noName = classNamed(nullptr);
   WNDCLASSA emptyName = classNamed("");

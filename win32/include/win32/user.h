@@ -326,8 +326,11 @@ int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
 // procedure, or a WNDCLASSEXA whose cbSize is wrong (ERROR_INVALID_PARAMETER).
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
-// className is a name or MAKEINTATOM of a registered class's atom. FALSE
-// (ERROR_CLASS_DOES_NOT_EXIST) for a class that is not registered.
+// className is a name or MAKEINTATOM of a registered class's atom; module is the instance the
+// class was registered with. FALSE (ERROR_CLASS_DOES_NOT_EXIST) for a class that is not
+// registered, one registered with another module and the system's own classes; FALSE
+// (ERROR_CLASS_HAS_WINDOWS) while a window of the class exists. A module's classes outlive the
+// module, procedure and all: a module unregisters its classes itself before it goes.
 BOOL WINAPI UnregisterClassA(LPCSTR className, HINSTANCE module);
 BOOL WINAPI GetClassInfoA(HINSTANCE module, LPCSTR className, LPWNDCLASSA windowClass);
 BOOL WINAPI GetClassInfoExA(HINSTANCE module, LPCSTR className, LPWNDCLASSEXA windowClass);
