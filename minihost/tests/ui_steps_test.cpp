@@ -124,6 +124,27 @@ TEST(UiSteps, TheMaterialEditorStepsEditTheShownMap) {
   ASSERT_EQ(load.status, 0) << load.err;
 }
 
+// Markers the mouse inserts or deletes keep the map's sub-map table at two entries a marker, so
+// the scene saved right after passes the reload check.
+TEST(UiSteps, MouseEditsOfTheRampPassTheReloadCheck) {
+  const char* const edits[] = {
+      R"({"kind": "click", "panel": "material", "rollout": "Parameters", "control": 259,
+          "at": [60, 20]})",
+      R"({"kind": "click", "panel": "material", "rollout": "Parameters", "control": 259,
+          "at": [153, 20], "button": "right"})",
+  };
+  for (const char* edit : edits) {
+    SCOPED_TRACE(edit);
+    ScratchFolder folder;
+    const std::string steps = R"({"kind": "assign_map", "map": "Border", "node": "Land"},
+        {"kind": "open_map", "map": "Border"}, )" +
+                              std::string(edit) + R"(, {"kind": "close_map"})";
+    const ProgramRun run = RunWithSteps(folder, steps);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("saved, loaded back and checked"), std::string::npos) << run.out;
+  }
+}
+
 TEST(UiSteps, AMaterialStepWithNothingShownFailsTheRun) {
   struct Case {
     const char* name;

@@ -149,8 +149,7 @@ bool GradientRamp::MarkerPosLess(const RampMarker& a, const RampMarker& b) {
 }
 
 void GradientRamp::AppendMarker(const RampMarker& marker) {
-  const bool carriesMaps = marker.baseMap != nullptr || marker.transparentMap != nullptr;
-  if (owner_ == nullptr || !carriesMaps) {
+  if (owner_ == nullptr) {
     markers.push_back(marker);
     return;
   }
@@ -166,4 +165,5 @@ void GradientRamp::AppendMarker(const RampMarker& marker) {
 void GradientRamp::EraseMarker(int index) {
   if (owner_ != nullptr) owner_->MarkerErasing(*this, index);
   markers.erase(markers.begin() + index);
+  if (owner_ != nullptr) owner_->MarkerErased(*this, index);
 }

@@ -23,7 +23,7 @@ class GradientRamp {
   GradientRamp(const GradientRamp& other);
   GradientRamp& operator=(const GradientRamp& other);
 
-  // Told of every erased marker and of every appended one that carries maps.
+  // Told of every marker the editing operations append or erase.
   void SetOwner(GradientRampOwner* owner) { owner_ = owner; }
 
   void ResetMarkers();
