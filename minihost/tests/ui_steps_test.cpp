@@ -145,6 +145,24 @@ TEST(UiSteps, MouseEditsOfTheRampPassTheReloadCheck) {
   }
 }
 
+// The references refuse a map dropped onto its own button (a cycle); the step says so, and the
+// run goes on as for any drop the control refuses.
+TEST(UiSteps, AMapDroppedOntoItsOwnButtonIsNotTaken) {
+  ScratchFolder folder;
+  const ProgramRun run = RunWithSteps(folder, R"(
+      {"kind": "assign_map", "map": "Border", "node": "Land"},
+      {"kind": "open_map", "map": "Border"},
+      {"kind": "drop_map", "panel": "material", "rollout": "Parameters", "control": 289,
+       "map": "Border"},
+      {"kind": "drop_map", "panel": "material", "rollout": "Parameters", "control": 293,
+       "map": "Edge"},
+      {"kind": "close_map"})");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("drop_map \"Parameters\" 289: \"Border\", not taken\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("drop_map \"Parameters\" 293: \"Edge\"\n"), std::string::npos) << run.out;
+}
+
 TEST(UiSteps, AMaterialStepWithNothingShownFailsTheRun) {
   struct Case {
     const char* name;
