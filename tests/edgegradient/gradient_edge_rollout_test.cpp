@@ -60,6 +60,15 @@ class GradientEdgeRollout : public ::testing::Test {
     return r.left + static_cast<int>(std::lround(p * RampWidth(r)));
   }
   LRESULT Sel(int id) { return SendMessageA(Item(id), CB_GETCURSEL, 0, 0); }
+  // Closes the editor and saves the map with a scene and loads it back: the map as loaded.
+  GradientEdge* ReloadedMap() {
+    gradient_edge_test::RegisterTestClasses();
+    MtlEditorClose();
+    gradient_edge_test::AddToScene(map);
+    map = nullptr;
+    gradient_edge_test::SceneRoundTrip();
+    return dynamic_cast<GradientEdge*>(gradient_edge_test::HeldBy(0));
+  }
 
   GradientEdge* map = nullptr;
   GradientEdge* other = nullptr;
@@ -165,7 +174,6 @@ TEST_F(GradientEdgeRollout, WorldUnitsScaleTheShownPositionByDistance) {
 // only one of the two, is not taken: the marker stays, the field shows it again, and every
 // marker comes back from the scene file.
 TEST_F(GradientEdgeRollout, ATypedPositionOnAnotherMarkerIsNotTakenAndNoMarkerIsLost) {
-  gradient_edge_test::RegisterTestClasses();
   struct Case {
     const char* name;
     bool worldUnits;
@@ -187,11 +195,7 @@ TEST_F(GradientEdgeRollout, ATypedPositionOnAnotherMarkerIsNotTakenAndNoMarkerIs
     Win32PumpMessages();
     EXPECT_FLOAT_EQ(map->ramp.markers[1].pos, 0.5f);
     EXPECT_NEAR(Position(), c.worldUnits ? 0.05f : 0.5f, 1e-6f);
-    MtlEditorClose();
-    gradient_edge_test::AddToScene(map);
-    map = nullptr;
-    gradient_edge_test::SceneRoundTrip();
-    auto* loaded = dynamic_cast<GradientEdge*>(gradient_edge_test::HeldBy(0));
+    GradientEdge* loaded = ReloadedMap();
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->ramp.markers.size(), 3u);
     EXPECT_FLOAT_EQ(loaded->ramp.markers[1].pos, 0.5f);
@@ -370,16 +374,11 @@ TEST_F(GradientEdgeRollout, AHandlerDeletedBeforeItsDialogLeavesNothingBehind) {
 }
 
 TEST_F(GradientEdgeRollout, MarkersEditedInTheRolloutComeBackAfterASceneRoundTrip) {
-  gradient_edge_test::RegisterTestClasses();
   Open();
   Win32Click(Item(IDC_RAMP), RampX(0.3f), 10);  // a new active marker
   Win32TypeText(Item(IDC_POS_EDIT), "0.9");     // out of order until the next sort
   ASSERT_TRUE(DropMapOnControl(Item(IDC_BASE_MAP), new ConstantTexmap(AColor(1, 0, 0, 1))));
-  MtlEditorClose();
-  gradient_edge_test::AddToScene(map);
-  map = nullptr;
-  gradient_edge_test::SceneRoundTrip();
-  auto* loaded = dynamic_cast<GradientEdge*>(gradient_edge_test::HeldBy(0));
+  GradientEdge* loaded = ReloadedMap();
   ASSERT_NE(loaded, nullptr);
   ASSERT_EQ(loaded->ramp.markers.size(), 4u);
   EXPECT_NEAR(loaded->ramp.markers[2].pos, 0.9f, 1e-5f);
