@@ -186,5 +186,6 @@ BOOL TexDADMgr::Drop(ReferenceTarget* dropThis, HWND hwnd) {
   const int slot = dlg_->FindSubTexFromHWND(hwnd);
   if (slot < 0) return FALSE;
   thing->SetSubTexmap(slot, map);
-  return TRUE;
+  // The references refuse a map that leads back to the thing (its own button, say).
+  return thing->GetSubTexmap(slot) == map ? TRUE : FALSE;
 }

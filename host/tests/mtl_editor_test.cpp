@@ -225,6 +225,10 @@ TEST_F(MtlEditor, ADropGoesToTheSlotTheDialogFindsForTheControl) {
   ConstantTexmap refused;
   EXPECT_FALSE(DropMapOnControl(button, &refused));
   EXPECT_EQ(first.GetSubTexmap(1), dropped);
+  // A map onto its own button would be a cycle: the references refuse it, and so does the drop.
+  dlg.answer = 1;
+  EXPECT_FALSE(DropMapOnControl(button, &first));
+  EXPECT_EQ(first.GetSubTexmap(1), dropped);
 }
 
 TEST_F(MtlEditor, TheStandardOutputShowsOneRolloutTitledOutput) {

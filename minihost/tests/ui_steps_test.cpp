@@ -94,6 +94,8 @@ TEST(UiSteps, TheMaterialEditorStepsEditTheShownMap) {
       {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 293},
       {"kind": "drop_map", "panel": "material", "rollout": "Parameters", "control": 293,
        "map": [0.5, 0.5, 0.5, 1]},
+      {"kind": "drop_map", "panel": "material", "rollout": "Parameters", "control": 289,
+       "map": "Border"},
       {"kind": "type", "panel": "material", "rollout": "Parameters", "control": 300,
        "text": "0.45"},
       {"kind": "click", "panel": "material", "rollout": "Parameters", "control": 251},
@@ -112,7 +114,10 @@ TEST(UiSteps, TheMaterialEditorStepsEditTheShownMap) {
        {"open_map \"Border\": 2 rollouts", "color_answer (0.2, 0.4, 0.6, 1)",
         "choose \"Parameters\" 275: item 1", "choose \"Parameters\" 277: opened and closed",
         "map_answer (0, 1, 0, 1)", "map_answer cancel",
-        "drop_map \"Parameters\" 293: (0.5, 0.5, 0.5, 1)\n", "switch_map \"Edge\"", "close_map"}) {
+        "drop_map \"Parameters\" 293: (0.5, 0.5, 0.5, 1)\n",
+        // its own button: the references refuse the cycle, and the run goes on
+        "drop_map \"Parameters\" 289: \"Border\", not taken\n", "switch_map \"Edge\"",
+        "close_map"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
   }
   RgbImage picture;
@@ -122,6 +127,27 @@ TEST(UiSteps, TheMaterialEditorStepsEditTheShownMap) {
   }
   const ProgramRun load = RunMinihost(folder, "load o/s.scn" + kModule);
   ASSERT_EQ(load.status, 0) << load.err;
+}
+
+// Markers the mouse inserts or deletes keep the map's sub-map table at two entries a marker, so
+// the scene saved right after passes the reload check.
+TEST(UiSteps, MouseEditsOfTheRampPassTheReloadCheck) {
+  const char* const edits[] = {
+      R"({"kind": "click", "panel": "material", "rollout": "Parameters", "control": 259,
+          "at": [60, 20]})",
+      R"({"kind": "click", "panel": "material", "rollout": "Parameters", "control": 259,
+          "at": [153, 20], "button": "right"})",
+  };
+  for (const char* edit : edits) {
+    SCOPED_TRACE(edit);
+    ScratchFolder folder;
+    const std::string steps = R"({"kind": "assign_map", "map": "Border", "node": "Land"},
+        {"kind": "open_map", "map": "Border"}, )" +
+                              std::string(edit) + R"(, {"kind": "close_map"})";
+    const ProgramRun run = RunWithSteps(folder, steps);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("saved, loaded back and checked"), std::string::npos) << run.out;
+  }
 }
 
 TEST(UiSteps, AMaterialStepWithNothingShownFailsTheRun) {

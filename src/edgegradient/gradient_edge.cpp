@@ -116,10 +116,17 @@ void GradientEdge::MarkerErasing(GradientRamp& /*ramp*/, int index) {
   DeleteReference(kFirstMarkerMapRef + 2 * index + 1);
 }
 
+// The table shrinks only once the marker is gone, so its last entries name no other marker's maps.
+void GradientEdge::MarkerErased(GradientRamp& /*ramp*/, int /*index*/) {
+  SyncMarkerMapCount();
+}
+
 void GradientEdge::MarkerAppended(GradientRamp& /*ramp*/, int index, Texmap* baseMap,
                                   Texmap* transparentMap) {
-  ReplaceReference(kFirstMarkerMapRef + 2 * index, baseMap);
-  ReplaceReference(kFirstMarkerMapRef + 2 * index + 1, transparentMap);
+  SyncMarkerMapCount();
+  if (baseMap != nullptr) ReplaceReference(kFirstMarkerMapRef + 2 * index, baseMap);
+  if (transparentMap != nullptr)
+    ReplaceReference(kFirstMarkerMapRef + 2 * index + 1, transparentMap);
 }
 
 void GradientEdge::ReleaseMarkerMaps() {

@@ -126,6 +126,7 @@ class GradientEdge : public MultiTex, private GradientRampOwner {
   };
 
   void MarkerErasing(GradientRamp& ramp, int index) override;
+  void MarkerErased(GradientRamp& ramp, int index) override;
   void MarkerAppended(GradientRamp& ramp, int index, Texmap* baseMap,
                       Texmap* transparentMap) override;
 

@@ -5,7 +5,6 @@
 
 namespace {
 
-const float kMinMarkerGap = 1e-4f;
 const float kFindTolerance = 0.001f;
 
 RampMarker DefaultMarker(float pos, float grey) {
@@ -149,8 +148,7 @@ bool GradientRamp::MarkerPosLess(const RampMarker& a, const RampMarker& b) {
 }
 
 void GradientRamp::AppendMarker(const RampMarker& marker) {
-  const bool carriesMaps = marker.baseMap != nullptr || marker.transparentMap != nullptr;
-  if (owner_ == nullptr || !carriesMaps) {
+  if (owner_ == nullptr) {
     markers.push_back(marker);
     return;
   }
@@ -166,4 +164,5 @@ void GradientRamp::AppendMarker(const RampMarker& marker) {
 void GradientRamp::EraseMarker(int index) {
   if (owner_ != nullptr) owner_->MarkerErasing(*this, index);
   markers.erase(markers.begin() + index);
+  if (owner_ != nullptr) owner_->MarkerErased(*this, index);
 }

@@ -9,6 +9,9 @@
 #include "edgegradient/ramp_marker.h"
 #include "host/shading.h"
 
+// Sorting keeps only the first of two markers closer than this.
+inline constexpr float kMinMarkerGap = 1e-4f;
+
 class GradientRamp {
  public:
   // Width in pixels of a marker's triangles in the ramp control.
@@ -23,7 +26,7 @@ class GradientRamp {
   GradientRamp(const GradientRamp& other);
   GradientRamp& operator=(const GradientRamp& other);
 
-  // Told of every erased marker and of every appended one that carries maps.
+  // Told of every marker the editing operations append or erase.
   void SetOwner(GradientRampOwner* owner) { owner_ = owner; }
 
   void ResetMarkers();

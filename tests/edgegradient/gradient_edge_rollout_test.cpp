@@ -60,6 +60,15 @@ class GradientEdgeRollout : public ::testing::Test {
     return r.left + static_cast<int>(std::lround(p * RampWidth(r)));
   }
   LRESULT Sel(int id) { return SendMessageA(Item(id), CB_GETCURSEL, 0, 0); }
+  // Closes the editor and saves the map with a scene and loads it back: the map as loaded.
+  GradientEdge* ReloadedMap() {
+    gradient_edge_test::RegisterTestClasses();
+    MtlEditorClose();
+    gradient_edge_test::AddToScene(map);
+    map = nullptr;
+    gradient_edge_test::SceneRoundTrip();
+    return dynamic_cast<GradientEdge*>(gradient_edge_test::HeldBy(0));
+  }
 
   GradientEdge* map = nullptr;
   GradientEdge* other = nullptr;
@@ -138,6 +147,7 @@ TEST_F(GradientEdgeRollout, TheRadioGroupsKeepTheirOwnValues) {
 
 TEST_F(GradientEdgeRollout, WorldUnitsScaleTheShownPositionByDistance) {
   map->pblock->SetValue(ge_distance, 0, 0.1f);
+  map->ramp.DeleteMarkerNear(1.0f, 0.01f);  // so that the end of the ramp is free
   map->ramp.SetActiveMarker(1);
   Open();
   Click(IDC_WORLD_UNITS);
@@ -158,6 +168,39 @@ TEST_F(GradientEdgeRollout, WorldUnitsScaleTheShownPositionByDistance) {
   Click(IDC_WORLD_UNITS);
   EXPECT_GE(Position(), 0.0f);
   EXPECT_LE(Position(), 1.0f);
+}
+
+// A typed position that would put the marker on another one, where the next sort or load keeps
+// only one of the two, is not taken: the marker stays, the field shows it again, and every
+// marker comes back from the scene file.
+TEST_F(GradientEdgeRollout, ATypedPositionOnAnotherMarkerIsNotTakenAndNoMarkerIsLost) {
+  struct Case {
+    const char* name;
+    bool worldUnits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"past the end in world units, held to the marker at 1", true, "0.2"},
+      {"onto the marker at 0", false, "0"},
+      {"where the load puts it onto the marker at 0", false, "0.00005"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (map == nullptr) map = new GradientEdge;
+    map->pblock->SetValue(ge_distance, 0, 0.1f);
+    map->ramp.SetActiveMarker(1);
+    Open();
+    if (c.worldUnits) Click(IDC_WORLD_UNITS);
+    Win32TypeText(Item(IDC_POS_EDIT), c.text);
+    Win32PumpMessages();
+    EXPECT_FLOAT_EQ(map->ramp.markers[1].pos, 0.5f);
+    EXPECT_NEAR(Position(), c.worldUnits ? 0.05f : 0.5f, 1e-6f);
+    GradientEdge* loaded = ReloadedMap();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->ramp.markers.size(), 3u);
+    EXPECT_FLOAT_EQ(loaded->ramp.markers[1].pos, 0.5f);
+    ResetHost();  // the next case's scene holds its own map only
+  }
 }
 
 TEST_F(GradientEdgeRollout, AZeroDistanceNeverStoresAPositionThatIsNotFinite) {
@@ -331,16 +374,11 @@ TEST_F(GradientEdgeRollout, AHandlerDeletedBeforeItsDialogLeavesNothingBehind) {
 }
 
 TEST_F(GradientEdgeRollout, MarkersEditedInTheRolloutComeBackAfterASceneRoundTrip) {
-  gradient_edge_test::RegisterTestClasses();
   Open();
   Win32Click(Item(IDC_RAMP), RampX(0.3f), 10);  // a new active marker
   Win32TypeText(Item(IDC_POS_EDIT), "0.9");     // out of order until the next sort
   ASSERT_TRUE(DropMapOnControl(Item(IDC_BASE_MAP), new ConstantTexmap(AColor(1, 0, 0, 1))));
-  MtlEditorClose();
-  gradient_edge_test::AddToScene(map);
-  map = nullptr;
-  gradient_edge_test::SceneRoundTrip();
-  auto* loaded = dynamic_cast<GradientEdge*>(gradient_edge_test::HeldBy(0));
+  GradientEdge* loaded = ReloadedMap();
   ASSERT_NE(loaded, nullptr);
   ASSERT_EQ(loaded->ramp.markers.size(), 4u);
   EXPECT_NEAR(loaded->ramp.markers[2].pos, 0.9f, 1e-5f);

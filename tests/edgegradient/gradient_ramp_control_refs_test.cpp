@@ -1,9 +1,11 @@
 // Mouse edits in the ramp control on a texture map's own ramp keep the map's references to
-// the markers' sub-maps true: one reference per marker that carries the map.
+// the markers' sub-maps true: one reference per marker that carries the map, and a sub-map
+// table of two entries per marker that names each marker's maps at its own index.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "edgegradient/gradient_edge_params.h"
 #include "gradient_edge_fixture.h"
 #include "gradient_ramp_control_fixture.h"
 #include "support/map_holder.h"
@@ -36,8 +38,44 @@ class RampControlReferences : public RampControlFixture {
               markers);
   }
 
+  // The block's table, as a scene file saves it, against the markers' own maps.
+  void ExpectTableMatchesMarkers() {
+    ASSERT_EQ(map->pblock->Count(ge_marker_map), 2 * static_cast<int>(map->ramp.markers.size()));
+    for (int j = 0; j < map->pblock->Count(ge_marker_map); ++j) {
+      Texmap* entry = nullptr;
+      Interval valid = FOREVER;
+      ASSERT_TRUE(map->pblock->GetValue(ge_marker_map, 0, entry, valid, j));
+      const RampMarker& m = map->ramp.markers[static_cast<std::size_t>(j / 2)];
+      EXPECT_EQ(entry, j % 2 == 0 ? m.baseMap : m.transparentMap) << j;
+    }
+  }
+
   GradientEdge* map = new GradientEdge;
 };
+
+TEST_F(RampControlReferences, TheSubMapTableFollowsEveryInsertAndDeletion) {
+  ConstantTexmap* middle = new ConstantTexmap(AColor(0.5f, 0.5f, 0.5f, 1.0f));
+  ConstantTexmap* last = new ConstantTexmap(AColor(1.0f, 1.0f, 1.0f, 1.0f));
+  map->SetSubTexmap(2, middle);  // the grey marker at 0.5
+  map->SetSubTexmap(5, last);    // the white one's transparency map
+  ExpectTableMatchesMarkers();
+
+  Win32Click(window, 34, kRow);  // inserts at 0.3
+  ASSERT_EQ(map->ramp.markers.size(), 4u);
+  ExpectTableMatchesMarkers();
+  Win32Click(window, 84, kRow);  // and at 0.8
+  ASSERT_EQ(map->ramp.markers.size(), 5u);
+  ExpectTableMatchesMarkers();
+  Win32Click(window, 64, kRow, Win32LeftButton, Win32HoldLeftShift);  // a copy at 0.6
+  ASSERT_EQ(map->ramp.markers.size(), 6u);
+  ExpectTableMatchesMarkers();
+
+  // Deleting the grey marker closes the table up; the white marker keeps its map.
+  Win32Click(window, 54, kRow, Win32RightButton);
+  ASSERT_EQ(map->ramp.markers.size(), 5u);
+  ExpectTableMatchesMarkers();
+  EXPECT_EQ(map->GetSubTexmap(9), last);
+}
 
 TEST_F(RampControlReferences, DuplicateAndDeleteThroughTheControl) {
   ConstantTexmap* sub = new ConstantTexmap(AColor(0.7f, 0.7f, 0.7f, 1.0f));

@@ -6,10 +6,12 @@
 
 namespace {
 
+enum class Told { kErasing, kErased, kAppended };
+
 struct Event {
-  bool erasing;
+  Told what;
   int index;
-  float pos;           // the marker's position at the call
+  float pos;           // the marker's position at the call; erased: the ramp's size after it
   Texmap* markerBase;  // the marker's base map at the call
   Texmap* givenBase;   // appended: the maps it is to carry
   Texmap* givenTransparent;
@@ -20,11 +22,15 @@ class RecordingOwner : public GradientRampOwner {
  public:
   void MarkerErasing(GradientRamp& ramp, int index) override {
     const RampMarker& m = ramp.markers[index];
-    events.push_back({true, index, m.pos, m.baseMap, nullptr, nullptr});
+    events.push_back({Told::kErasing, index, m.pos, m.baseMap, nullptr, nullptr});
+  }
+  void MarkerErased(GradientRamp& ramp, int index) override {
+    events.push_back(
+        {Told::kErased, index, static_cast<float>(ramp.markers.size()), nullptr, nullptr, nullptr});
   }
   void MarkerAppended(GradientRamp& ramp, int index, Texmap* base, Texmap* transparent) override {
     RampMarker& m = ramp.markers[index];
-    events.push_back({false, index, m.pos, m.baseMap, base, transparent});
+    events.push_back({Told::kAppended, index, m.pos, m.baseMap, base, transparent});
     m.baseMap = base;
     m.transparentMap = transparent;
   }
@@ -47,33 +53,43 @@ class GradientRampOwnerTest : public testing::Test {
   RecordingOwner owner;
 };
 
-TEST_F(GradientRampOwnerTest, DeleteTellsOfTheMarkerWhileItIsStillInPlace) {
+TEST_F(GradientRampOwnerTest, DeleteTellsOfTheMarkerWhileItIsStillInPlaceAndOnceItIsGone) {
   ramp.DeleteMarkerNear(0.5f, 0.03f);
-  ASSERT_EQ(owner.events.size(), 1u);
-  EXPECT_TRUE(owner.events[0].erasing);
+  ASSERT_EQ(owner.events.size(), 2u);
+  EXPECT_EQ(owner.events[0].what, Told::kErasing);
   EXPECT_EQ(owner.events[0].index, 1);
   EXPECT_EQ(owner.events[0].pos, 0.5f);
   EXPECT_EQ(owner.events[0].markerBase, &mapA);
+  EXPECT_EQ(owner.events[1].what, Told::kErased);
+  EXPECT_EQ(owner.events[1].index, 1);
+  EXPECT_EQ(owner.events[1].pos, 2.0f);  // the ramp has closed up
 }
 
 TEST_F(GradientRampOwnerTest, SortTellsOfEachDroppedMarkerAtItsSortedIndex) {
   ramp.markers.push_back(Marker(0.50005f));
   ramp.markers.push_back(Marker(0.00002f));
   ramp.SortMarkers();
-  ASSERT_EQ(owner.events.size(), 2u);
+  ASSERT_EQ(owner.events.size(), 4u);
+  EXPECT_EQ(owner.events[0].what, Told::kErasing);
   EXPECT_EQ(owner.events[0].index, 1);
   EXPECT_EQ(owner.events[0].pos, 0.00002f);
-  EXPECT_EQ(owner.events[1].index, 2);
-  EXPECT_EQ(owner.events[1].pos, 0.50005f);
+  EXPECT_EQ(owner.events[1].what, Told::kErased);
+  EXPECT_EQ(owner.events[2].what, Told::kErasing);
+  EXPECT_EQ(owner.events[2].index, 2);
+  EXPECT_EQ(owner.events[2].pos, 0.50005f);
+  EXPECT_EQ(owner.events[3].what, Told::kErased);
+  EXPECT_EQ(owner.events[3].pos, 3.0f);
   EXPECT_EQ(ramp.markers.size(), 3u);
 }
 
 TEST_F(GradientRampOwnerTest, ResetTellsOfEveryOldMarker) {
   ramp.ResetMarkers();
-  ASSERT_EQ(owner.events.size(), 3u);
-  for (const Event& e : owner.events) EXPECT_TRUE(e.erasing);
-  EXPECT_EQ(owner.events[1].index, 1);
-  EXPECT_EQ(owner.events[1].markerBase, &mapA);
+  ASSERT_EQ(owner.events.size(), 6u);
+  for (std::size_t i = 0; i < owner.events.size(); ++i) {
+    EXPECT_EQ(owner.events[i].what, i % 2 == 0 ? Told::kErasing : Told::kErased) << i;
+  }
+  EXPECT_EQ(owner.events[2].index, 1);
+  EXPECT_EQ(owner.events[2].markerBase, &mapA);
   EXPECT_EQ(ramp.markers[1].baseMap, nullptr);
 }
 
@@ -83,7 +99,7 @@ TEST_F(GradientRampOwnerTest, DuplicateHandsTheMapsToTheOwnerForTheNewSlot) {
   RampMarker* copy = ramp.DuplicateActiveMarker(0.75f);
   ASSERT_EQ(owner.events.size(), 1u);
   const Event& e = owner.events[0];
-  EXPECT_FALSE(e.erasing);
+  EXPECT_EQ(e.what, Told::kAppended);
   EXPECT_EQ(e.index, 3);  // appended last, before sorting
   EXPECT_EQ(e.pos, 0.75f);
   EXPECT_EQ(e.markerBase, nullptr);  // the owner, not the ramp, puts the maps into the slot
@@ -94,10 +110,18 @@ TEST_F(GradientRampOwnerTest, DuplicateHandsTheMapsToTheOwnerForTheNewSlot) {
   EXPECT_EQ(copy->transparentMap, &mapB);
 }
 
-TEST_F(GradientRampOwnerTest, MarkersWithoutMapsAreAppendedSilently) {
+// The owner counts its sub-map slots by the markers, so it hears of a marker without maps too.
+TEST_F(GradientRampOwnerTest, MarkersWithoutMapsAreAppendedAlike) {
   ramp.DuplicateActiveMarker(0.25f);
   ramp.InsertMarker(0.75f, AColor(1, 0, 0, 1));
-  EXPECT_TRUE(owner.events.empty());
+  ASSERT_EQ(owner.events.size(), 2u);
+  for (const Event& e : owner.events) {
+    EXPECT_EQ(e.what, Told::kAppended);
+    EXPECT_EQ(e.givenBase, nullptr);
+    EXPECT_EQ(e.givenTransparent, nullptr);
+  }
+  EXPECT_EQ(owner.events[0].index, 3);
+  EXPECT_EQ(owner.events[1].index, 4);
   EXPECT_EQ(ramp.markers.size(), 5u);
 }
 
@@ -113,7 +137,7 @@ TEST_F(GradientRampOwnerTest, ACopyHasNoOwnerAndAnAssignmentKeepsItsOwn) {
   EXPECT_EQ(ramp.markerWidth, 12);
   ASSERT_EQ(ramp.markers.size(), 4u);
   ramp.DeleteMarkerNear(0.7f, 0.03f);
-  EXPECT_EQ(owner.events.size(), 1u);
+  EXPECT_EQ(owner.events.size(), 2u);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ class TexDADMgr : public DADMgr {
   explicit TexDADMgr(ParamDlg* dlg = nullptr) : dlg_(dlg) {}
   void Init(ParamDlg* dlg) { dlg_ = dlg; }
   ParamDlg* Dialog() const { return dlg_; }
-  // The dialog's FindSubTexFromHWND; for 0 or more, SetSubTexmap on its thing. -1 takes nothing.
+  // The dialog's FindSubTexFromHWND; for 0 or more, SetSubTexmap on its thing, TRUE when the
+  // slot then holds the map (a map that refers back to the thing is refused). -1 takes nothing.
   BOOL Drop(ReferenceTarget* dropThis, HWND hwnd) override;
 
  private:
@@ -47,7 +48,7 @@ class TexDADMgr : public DADMgr {
 };
 
 // Dropping map onto a control window: the control's drag-and-drop manager takes it. FALSE when
-// the control has none or the manager refuses it.
+// the control has none, or the manager or the references refuse it.
 BOOL DropMapOnControl(HWND control, Texmap* map);
 
 // What the editor tells the rollouts: a time the caller sets, and a count of MtlChanged calls.
