@@ -17,17 +17,6 @@ bool Checked(HWND dialog, int id) {
   return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
 
-// Whether m at pos would lie on another marker once both are held to the ramp as the paint and
-// the load hold them; the next sort or load would then keep only one of the two.
-bool LandsOnAnotherMarker(const GradientRamp& ramp, const RampMarker& m, float pos) {
-  const float held = ClampMarkerPosition(pos);
-  for (const RampMarker& other : ramp.markers) {
-    if (&other != &m && std::fabs(ClampMarkerPosition(other.pos) - held) < kMinMarkerGap)
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 RampMarker* GradientEdgeDlgProc::Active() {
@@ -175,13 +164,7 @@ void GradientEdgeDlgProc::SpinnerChanged(TimeValue t, int id, ISpinnerControl* s
       const float d = Distance(t);
       pos = d < kSmallestDistance ? m->pos : pos / d;
     }
-    // A position on another marker would silently cost a marker at the next load: it is not
-    // taken, and the field shows where the marker stays.
-    if (std::isfinite(pos) && LandsOnAnotherMarker(map->ramp, *m, pos)) {
-      ShowPosition(*m, t, FALSE);
-    } else if (std::isfinite(pos)) {
-      m->pos = pos;
-    }
+    if (std::isfinite(pos)) m->pos = pos;
   }
   RepaintRamp(0, 0);
 }

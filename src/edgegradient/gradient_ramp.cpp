@@ -5,6 +5,7 @@
 
 namespace {
 
+const float kMinMarkerGap = 1e-4f;
 const float kFindTolerance = 0.001f;
 
 RampMarker DefaultMarker(float pos, float grey) {

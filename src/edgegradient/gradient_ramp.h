@@ -9,9 +9,6 @@
 #include "edgegradient/ramp_marker.h"
 #include "host/shading.h"
 
-// Sorting keeps only the first of two markers closer than this.
-inline constexpr float kMinMarkerGap = 1e-4f;
-
 class GradientRamp {
  public:
   // Width in pixels of a marker's triangles in the ramp control.

@@ -147,7 +147,6 @@ TEST_F(GradientEdgeRollout, TheRadioGroupsKeepTheirOwnValues) {
 
 TEST_F(GradientEdgeRollout, WorldUnitsScaleTheShownPositionByDistance) {
   map->pblock->SetValue(ge_distance, 0, 0.1f);
-  map->ramp.DeleteMarkerNear(1.0f, 0.01f);  // so that the end of the ramp is free
   map->ramp.SetActiveMarker(1);
   Open();
   Click(IDC_WORLD_UNITS);
@@ -168,39 +167,6 @@ TEST_F(GradientEdgeRollout, WorldUnitsScaleTheShownPositionByDistance) {
   Click(IDC_WORLD_UNITS);
   EXPECT_GE(Position(), 0.0f);
   EXPECT_LE(Position(), 1.0f);
-}
-
-// A typed position that would put the marker on another one, where the next sort or load keeps
-// only one of the two, is not taken: the marker stays, the field shows it again, and every
-// marker comes back from the scene file.
-TEST_F(GradientEdgeRollout, ATypedPositionOnAnotherMarkerIsNotTakenAndNoMarkerIsLost) {
-  struct Case {
-    const char* name;
-    bool worldUnits;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"past the end in world units, held to the marker at 1", true, "0.2"},
-      {"onto the marker at 0", false, "0"},
-      {"where the load puts it onto the marker at 0", false, "0.00005"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (map == nullptr) map = new GradientEdge;
-    map->pblock->SetValue(ge_distance, 0, 0.1f);
-    map->ramp.SetActiveMarker(1);
-    Open();
-    if (c.worldUnits) Click(IDC_WORLD_UNITS);
-    Win32TypeText(Item(IDC_POS_EDIT), c.text);
-    Win32PumpMessages();
-    EXPECT_FLOAT_EQ(map->ramp.markers[1].pos, 0.5f);
-    EXPECT_NEAR(Position(), c.worldUnits ? 0.05f : 0.5f, 1e-6f);
-    GradientEdge* loaded = ReloadedMap();
-    ASSERT_NE(loaded, nullptr);
-    ASSERT_EQ(loaded->ramp.markers.size(), 3u);
-    EXPECT_FLOAT_EQ(loaded->ramp.markers[1].pos, 0.5f);
-    ResetHost();  // the next case's scene holds its own map only
-  }
 }
 
 TEST_F(GradientEdgeRollout, AZeroDistanceNeverStoresAPositionThatIsNotFinite) {
