@@ -109,14 +109,15 @@ void DrawAndShadeBands(const Frame& frame, Bands& bands, RenderImage& image) {
     for (int k = 0; k < band.count; ++k) {
       for (int x = 0; x < width; ++x) {
         const SurfaceSample& s = samples[static_cast<size_t>(k) * width + x];
-        if (s.item >= 0) image.at(x, band.first + k) = ShadePixel(frame, s, sc);
+        image.at(x, band.first + k) = s.item >= 0 ? ShadePixel(frame, s, sc) : AColor();
       }
     }
   }
 }
 
 RenderImage ShadeFrame(const Frame& frame, const std::vector<Texmap*>& maps, int threads) {
-  RenderImage image(frame.camera.width, frame.camera.height);
+  // Every pixel is written by the band that holds its row.
+  RenderImage image = RenderImage::Unset(frame.camera.width, frame.camera.height);
   // About eight bands a thread: small enough to share out evenly, few enough that going over
   // every face once a band stays cheap.
   Bands bands;

@@ -1,4 +1,5 @@
 // Rendered pictures and their RGBA PNG files.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -7,15 +8,20 @@
 #include "host/renderer.h"
 #include "png_file.h"
 
-RenderImage::RenderImage(int width, int height) {
+RenderImage::RenderImage(int width, int height) : RenderImage(Unset(width, height)) {
+  std::fill(pixels_.begin(), pixels_.end(), AColor(0.0f, 0.0f, 0.0f, 0.0f));
+}
+
+RenderImage RenderImage::Unset(int width, int height) {
   if (width < 0 || height < 0) {
     throw std::invalid_argument("RenderImage: negative size " + std::to_string(width) + " x " +
                                 std::to_string(height));
   }
-  width_ = width;
-  height_ = height;
-  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
-                 AColor(0.0f, 0.0f, 0.0f, 0.0f));
+  RenderImage image;
+  image.width_ = width;
+  image.height_ = height;
+  image.pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  return image;
 }
 
 const AColor& RenderImage::at(int x, int y) const {

@@ -32,7 +32,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/geometry.h"
@@ -41,18 +43,41 @@
 class INode;
 class Texmap;
 
+// Leaves the elements that a vector makes without a value unset, for storage whose every
+// element is written before it is read.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  UnsetAllocator() = default;
+  template <typename U>
+  UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U*) noexcept {}
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 // A rendered picture: float RGBA, row 0 at the top.
 class RenderImage {
  public:
+  using Pixels = std::vector<AColor, UnsetAllocator<AColor>>;
   RenderImage() = default;
+  // Transparent black.
   RenderImage(int width, int height);
+  // Pixels without a value, for a renderer that writes every one of them.
+  static RenderImage Unset(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
   // Throws std::out_of_range outside the picture.
   const AColor& at(int x, int y) const;
   AColor& at(int x, int y);
-  const std::vector<AColor>& pixels() const { return pixels_; }
+  const Pixels& pixels() const { return pixels_; }
   bool operator==(const RenderImage& o) const;
 
   // 8-bit RGBA: each channel clamped to 0 to 1 (not finite: 0), times 255, rounded.
@@ -66,7 +91,7 @@ class RenderImage {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<AColor> pixels_;
+  Pixels pixels_;
 };
 
 // One node to render and the texture map it is shaded with.
