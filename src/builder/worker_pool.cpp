@@ -64,10 +64,6 @@ void WorkerPool::RunParts(int parts, const void* task, PartCall call) {
   // A pass holds at most kMostParts; parts are independent, so more run as several passes.
   for (int first = 0; first < parts; first += kMostParts) {
     const int count = std::min(parts - first, kMostParts);
-    if (first == 0) {
-      RunPass(count, task, call);
-      continue;
-    }
     struct Offset {
       const void* task;
       PartCall call;

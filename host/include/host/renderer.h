@@ -21,9 +21,8 @@
 // - The bump mode shades grey by a fixed light (0.3, 0.5, 1, normalised) on the face's world
 //   normal plus the map's EvalNormalPerturb as it comes, normalised; alpha 1.
 // - From a render's first Update to its last frame's end its maps count as in a render: the
-// viewport
-//   asks none of them for its texture then (OutsideRenderWith), and a render waits to start
-//   while the viewport is asking one of its maps.
+//   viewport asks none of them for its texture then (OutsideRenderWith), and a render waits to
+//   start while the viewport is asking one of its maps.
 // - Bad settings (a size outside 1 to 8192, threads outside 1 to 256, no times, no node, a node
 //   or map that is none) throw std::invalid_argument naming the setting.
 #pragma once
